@@ -1,0 +1,82 @@
+// The base of everything that gives an object behaviour.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/type.h"
+
+namespace engine {
+
+class Component : public Tracked {
+ public:
+  static void Describe(Type<Component>& type);
+
+  Component() = default;
+  Component(const Component&) = delete;
+
+  Object& Owner() const { return *owner_; }
+  const TypeInfo& Class() const { return *class_; }
+  // Tells two components of one class on one object apart: `TweenAlpha#out` in scene data.
+  const std::string& Alias() const { return alias_; }
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled on an active object, and told so.
+  bool ActiveAndEnabled() const { return live_; }
+
+  template <class T>
+  Ref<T> Get() const {
+    return owner_->Get<T>();
+  }
+
+  // Named timers call the described method of that name after seconds of game time. There may be
+  // several of one name, and they go on while the object is inactive.
+  void StartTimer(std::string_view method, float seconds);
+  void RepeatTimer(std::string_view method, float first, float interval);
+  void CancelTimer(std::string_view method);
+  void CancelTimers();
+  bool HasTimer(std::string_view method) const;
+
+  // Runs the first step inside the call. Routines end when the object is deactivated, and an
+  // inactive object starts none.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutines();
+
+ protected:
+  // Once, when the object is first active, even if the component is disabled.
+  virtual void WhenCreated() {}
+  virtual void WhenEnabled() {}
+  // Once, before the first frame in which the component is enabled.
+  virtual void WhenStarted() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void WhenDisabled() {}
+  // Only for components that were created.
+  virtual void WhenDestroyed() {}
+
+ private:
+  friend class Object;
+  friend class World;
+
+  Object* owner_ = nullptr;
+  const TypeInfo* class_ = nullptr;
+  std::string alias_;
+  int liveIndex_ = -1;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool creating_ = false;
+  bool live_ = false;
+  bool started_ = false;
+  bool dead_ = false;
+  bool hostsRoutines_ = false;
+};
+
+// Disables and destroys it at the end of the frame. None is ignored.
+void Destroy(Ref<Component> component);
+
+}  // namespace engine
