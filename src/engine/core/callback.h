@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/error.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -137,7 +138,7 @@ class CallbackList {
   void Raise(Args... args) const {
     const auto snapshot = listeners_;
     if (!snapshot) return;
-    for (const Listener& listener : *snapshot) listener(args...);
+    for (const Listener& listener : *snapshot) Guarded([&] { listener(args...); });
   }
 
  private:

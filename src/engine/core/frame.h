@@ -10,6 +10,8 @@ namespace engine {
 class Time {
  public:
   static constexpr float kFixedStep = 0.02f;
+  // Sums of frame times fall just short of round numbers; waits end this much early.
+  static constexpr double kSlack = 1e-4;
 
   // Scaled seconds since the last frame; `kFixedStep` inside a physics step.
   static float Delta();

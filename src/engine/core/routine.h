@@ -28,6 +28,7 @@ struct UnscaledSeconds {
 };
 // Tested at once, then once a frame.
 struct Until {
+  explicit Until(std::function<bool()> condition) : condition(std::move(condition)) {}
   std::function<bool()> condition;
 };
 

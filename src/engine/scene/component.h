@@ -22,6 +22,8 @@ class Component : public Tracked {
   const TypeInfo& Class() const { return *class_; }
   // Tells two components of one class on one object apart: `TweenAlpha#out` in scene data.
   const std::string& Alias() const { return alias_; }
+  // Whether "Class" or "Class#alias" names it; a base class will do.
+  bool AnswersTo(std::string_view key) const;
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

@@ -55,6 +55,8 @@ class Object final : public Tracked {
   std::vector<Ref<Object>> Children() const;
   // A child by name, or a descendant by "Child/Grandchild", active or not.
   Ref<Object> Find(std::string_view path) const;
+  // Itself among them.
+  std::vector<Ref<Object>> Siblings() const { return parent_->Children(); }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   // Lets the object and all below it survive scene loads.
@@ -70,7 +72,7 @@ class Object final : public Tracked {
   float LocalAngle() const { return angles_.z; }
   void SetLocalAngle(float degrees) { SetLocalAngles({angles_.x, angles_.y, degrees}); }
 
-  Vec3 Position() const { return {LocalToWorld().origin, worldZ()}; }
+  Vec3 Position() const { return {LocalToWorld().origin, WorldZ()}; }
   void SetPosition(Vec3 position);
   // The sum of the angles and the product of the scales down to here.
   float Angle() const;
@@ -147,7 +149,10 @@ class Object final : public Tracked {
   Ref<Component> FindInChildren(Test test, Inactive inactive) const;
   std::vector<Ref<Component>> Collect(Test test, bool deep, Inactive inactive) const;
 
-  float worldZ() const { return LocalToWorld(), worldZ_; }
+  float WorldZ() const {
+    if (moved_) Refresh();
+    return worldZ_;
+  }
   void MarkMoved();
   void Refresh() const;
 

@@ -79,7 +79,7 @@ class Scenes {
   }
 
   // Builds a scene or template file without running it, reporting all that is wrong in it. A
-  // template with required parameters is checked through its users instead.
+  // template that other files `use` is checked through them instead.
   static void CheckFile(const std::string& path);
 
  private:
