@@ -215,6 +215,8 @@ engine::PictureHeader Measure(const Drawing& drawing, const Area& area) {
   header.pivotY = static_cast<float>(box.y + box.height - pivot.y);
   header.placeX = static_cast<float>(pivot.x - drawing.origin.x);
   header.placeY = static_cast<float>(drawing.origin.y - pivot.y);
+  header.originX = static_cast<float>(drawing.origin.x);
+  header.originY = static_cast<float>(drawing.origin.y);
   if (drawing.slice) header.border = *drawing.slice;
   return header;
 }

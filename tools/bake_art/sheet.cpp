@@ -14,7 +14,7 @@ namespace {
 
 // Raise this when the same drawing should bake differently, so that cached pictures are left
 // behind.
-constexpr int kBakerVersion = 1;
+constexpr int kBakerVersion = 2;
 
 std::string Text(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
 

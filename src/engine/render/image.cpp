@@ -82,6 +82,15 @@ Image Image::Cropped(int left, int top, int columns, int rows) const {
   return part;
 }
 
+Image Image::Resized(int columns, int rows) const {
+  Image resized(columns, rows);
+  if (Empty()) return resized;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) resized.At(x, y) = At(x * width / columns, y * height / rows);
+  }
+  return resized;
+}
+
 std::optional<Image> DecodeImage(std::string_view bytes) {
   Image image;
   const bool read = bytes.starts_with("\xFF\xD8") ? ReadJpeg(bytes, image) : ReadPng(bytes, image);

@@ -31,6 +31,8 @@ struct Image {
 
   // What lies outside this image comes out clear.
   Image Cropped(int left, int top, int columns, int rows) const;
+  // Repeats or drops whole pixels; nothing is blended.
+  Image Resized(int columns, int rows) const;
 
   int width = 0;
   int height = 0;

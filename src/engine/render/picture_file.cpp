@@ -8,7 +8,8 @@ std::string PictureHeader::Line() const {
   std::ostringstream line;
   line.imbue(std::locale::classic());
   line << "picture " << fingerprint << ' ' << columns << ' ' << rows;
-  for (float number : {width, height, pivotX, pivotY, placeX, placeY}) line << ' ' << number;
+  for (float number : {width, height, pivotX, pivotY, placeX, placeY, originX, originY})
+    line << ' ' << number;
   for (float side : border) line << ' ' << side;
   line << '\n';
   return line.str();
@@ -22,7 +23,8 @@ std::optional<PictureHeader> PictureHeader::Parse(std::string_view bytes) {
   PictureHeader header;
   std::string magic;
   line >> magic >> header.fingerprint >> header.columns >> header.rows >> header.width >>
-      header.height >> header.pivotX >> header.pivotY >> header.placeX >> header.placeY;
+      header.height >> header.pivotX >> header.pivotY >> header.placeX >> header.placeY >>
+      header.originX >> header.originY;
   for (float& side : header.border) line >> side;
   const bool hasArea =
       header.columns > 0 && header.rows > 0 && header.width > 0 && header.height > 0;

@@ -21,9 +21,10 @@ struct PictureHeader {
   std::string fingerprint = "-";  // Of everything the picture was baked from.
   int columns = 0, rows = 0;      // Of the stored image.
   float width = 0, height = 0;
-  float pivotX = 0, pivotY = 0;   // From the bottom left corner.
-  float placeX = 0, placeY = 0;   // Of the pivot, from the sheet's origin.
-  std::array<float, 4> border{};  // Left, top, right, bottom.
+  float pivotX = 0, pivotY = 0;    // From the bottom left corner.
+  float placeX = 0, placeY = 0;    // Of the pivot, from the sheet's origin.
+  float originX = 0, originY = 0;  // That origin, in the sheet's own coordinates.
+  std::array<float, 4> border{};   // Left, top, right, bottom.
 };
 
 }  // namespace engine

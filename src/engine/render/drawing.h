@@ -1,0 +1,38 @@
+// Turns the scene into frames: on the window, or as pixels in memory.
+#pragma once
+
+#include <string>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+class Renderer;
+
+class Drawing {
+ public:
+  // Once a run, before any scene loads. From then on `Phase::Draw` builds the draw list.
+  static void Start();
+  // Shows the frame just built in the window; without one it does nothing.
+  static void Present();
+
+  // The screen as it would look now.
+  static Image Capture();
+  // What that camera alone sees, off screen; clear where it draws nothing.
+  static Image Capture(const Camera& camera);
+
+  // The list of the last frame. Its textures are good only until the scene changes.
+  static const DrawList& LastFrame();
+
+ private:
+  friend class Renderer;
+  static void Enlist(Renderer& renderer);
+  static void Sort();
+  static void DrawView(const Camera& camera, DrawList& list);
+  static void Build(DrawList& list);
+  static void BuildFrame();
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// A shared handle to something that can be drawn: baked art, or pixels made at run time. The
+// pixels are freed with the last handle.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct Data;
+struct Image;
+class Reader;
+class Texture;
+
+// The rim of a nine-slice picture, in pixels.
+struct Border {
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Every measure of an empty handle is zero.
+class Picture {
+ public:
+  Picture() = default;
+  Picture(std::nullptr_t) {}
+
+  // By content path: "Rooms/1/lamp". None, without a log line, when there is no such picture.
+  static Picture Load(std::string_view name);
+  static Picture FromImage(Image image);
+  // In scene data: the path, or `none`.
+  void Read(Reader& reader, const Data& data);
+
+  explicit operator bool() const { return texture_ != nullptr; }
+  bool operator==(const Picture&) const = default;
+
+  const std::string& Name() const;
+  // As drawn on the sheet, whatever resolution it was baked at.
+  Vec2 PixelSize() const;
+  // In units, around the pivot.
+  Rect Bounds() const;
+  // Where the pivot was drawn, in units from the sheet's origin.
+  Vec2 Place() const;
+  // That origin in the sheet's own coordinates: pixels, y down.
+  Vec2 SheetOrigin() const;
+  Border SliceBorder() const;
+
+  // These two throw `Error` on an empty handle. Edits show from the next drawing on, so call
+  // `EditPixels` anew for each batch of them.
+  const Image& Pixels() const;
+  Image& EditPixels();
+
+  Texture* GetTexture() const { return texture_.get(); }
+
+ private:
+  std::shared_ptr<Texture> texture_;
+};
+
+}  // namespace engine
