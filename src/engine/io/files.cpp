@@ -1,0 +1,204 @@
+#include "engine/io/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kOwnerOnly = 0600;
+
+FileOperations* installed = nullptr;
+
+FileOperations& Operations() {
+  static FileOperations system;
+  return installed ? *installed : system;
+}
+
+[[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
+  throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)));
+}
+
+bool MeansMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+std::optional<struct stat> Status(const std::string& path) {
+  struct stat status;
+  if (::stat(path.c_str(), &status) == 0) return status;
+  if (MeansMissing(errno)) return std::nullopt;
+  Fail("examine", path);
+}
+
+class OpenFile {
+ public:
+  OpenFile(std::string path, int flags)
+      : path_(std::move(path)),
+        file_(Operations().Open(path_.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {
+    if (file_ < 0) Fail("open", path_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (file_ >= 0) Operations().Close(file_);
+  }
+
+  std::string ReadAll() {
+    std::string bytes;
+    char buffer[16384];
+    while (long count = Operations().Read(file_, buffer, sizeof buffer)) {
+      if (count > 0) bytes.append(buffer, count);
+      if (count < 0 && errno != EINTR) Fail("read", path_);
+    }
+    return bytes;
+  }
+
+  void Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+      long count = Operations().Write(file_, bytes.data(), bytes.size());
+      if (count > 0) bytes.remove_prefix(count);
+      if (count < 0 && errno != EINTR) Fail("write", path_);
+    }
+  }
+
+  void SyncAndClose() {
+    // EINVAL: this file system cannot sync such a file, so there is nothing to wait for.
+    if (Operations().Sync(file_) != 0 && errno != EINVAL) Fail("sync", path_);
+    if (Operations().Close(std::exchange(file_, -1)) != 0) Fail("close", path_);
+  }
+
+ private:
+  std::string path_;
+  int file_;
+};
+
+std::vector<std::string> List(const std::string& folder, bool folders) {
+  std::vector<std::string> paths;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code brokenLink;
+    if (it->is_directory(brokenLink) == folders) paths.push_back(it->path());
+  }
+  if (error) Fail("list", folder, error.value());
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+  auto status = Status(path);
+  return status && !S_ISDIR(status->st_mode);
+}
+
+bool Files::FolderExists(const std::string& path) {
+  auto status = Status(path);
+  return status && S_ISDIR(status->st_mode);
+}
+
+std::string Files::Read(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+std::optional<std::string> Files::ReadIfExists(const std::string& path) {
+  if (!Status(path)) return std::nullopt;
+  return Read(path);
+}
+
+void Files::Replace(const std::string& path, std::string_view bytes) {
+  // Named by process, so that two copies of the game never write into one temporary file.
+  const std::string temporary = fmt::format("{}.{}.tmp", path, ::getpid());
+  try {
+    OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    file.Write(bytes);
+    file.SyncAndClose();
+    Move(temporary, path);
+  } catch (const FileError&) {
+    Operations().Unlink(temporary.c_str());
+    throw;
+  }
+}
+
+void Files::Append(const std::string& path, std::string_view bytes) {
+  Replace(path, ReadIfExists(path).value_or("").append(bytes));
+}
+
+void Files::Copy(const std::string& from, const std::string& to) { Replace(to, Read(from)); }
+
+void Files::Move(const std::string& from, const std::string& to) {
+  if (Operations().Rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
+  OpenFile(FolderOf(FullPath(to)), O_RDONLY | O_DIRECTORY).SyncAndClose();
+}
+
+void Files::Delete(const std::string& path) {
+  if (Operations().Unlink(path.c_str()) != 0 && !MeansMissing(errno)) Fail("delete", path);
+}
+
+void Files::CreateFolder(const std::string& path) {
+  fs::path level;
+  for (const fs::path& name : fs::path(path)) {
+    level /= name;
+    if (FolderExists(level) || Operations().MakeFolder(level.c_str()) == 0) continue;
+    const int error = errno;
+    if (!FolderExists(level)) Fail("create the folder", level, error);
+  }
+}
+
+void Files::DeleteFolder(const std::string& path, bool recursive) {
+  if (!FolderExists(path)) return;
+  std::error_code error;
+  recursive ? fs::remove_all(path, error) : fs::remove(path, error);
+  if (error) Fail("delete the folder", path, error.value());
+}
+
+std::vector<std::string> Files::ListFiles(const std::string& folder) { return List(folder, false); }
+
+std::vector<std::string> Files::ListFolders(const std::string& folder) {
+  return List(folder, true);
+}
+
+int64_t Files::ModifiedTime(const std::string& path) {
+  auto status = Status(path);
+  if (!status) Fail("examine", path, ENOENT);
+  return status->st_mtim.tv_sec * int64_t{1'000'000'000} + status->st_mtim.tv_nsec;
+}
+
+std::string Files::FullPath(const std::string& path) {
+  std::error_code error;
+  fs::path full = fs::absolute(path, error);
+  if (error) Fail("locate", path, error.value());
+  return full.lexically_normal();
+}
+
+std::string Files::FolderOf(const std::string& path) { return fs::path(path).parent_path(); }
+
+std::string Files::NameOf(const std::string& path) {
+  fs::path whole(path);
+  return (whole.has_filename() ? whole : whole.parent_path()).filename();
+}
+
+int FileOperations::Open(const char* path, int flags, int mode) {
+  return ::open(path, flags, mode);
+}
+long FileOperations::Read(int file, void* buffer, size_t size) {
+  return ::read(file, buffer, size);
+}
+long FileOperations::Write(int file, const void* bytes, size_t size) {
+  return ::write(file, bytes, size);
+}
+int FileOperations::Sync(int file) { return ::fsync(file); }
+int FileOperations::Close(int file) { return ::close(file); }
+int FileOperations::Rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileOperations::Unlink(const char* path) { return ::unlink(path); }
+int FileOperations::MakeFolder(const char* path) { return ::mkdir(path, 0700); }
+
+void FileOperations::Install(FileOperations* operations) { installed = operations; }
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// Files outside the packaged content: saves, settings, pictures the player makes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/error.h"
+
+namespace engine {
+
+// The message names the path and the system's reason.
+struct FileError : Error {
+  using Error::Error;
+};
+
+// Operations throw FileError when they fail. File contents are bytes held in a string.
+class Files {
+ public:
+  // False only when there is no such thing; not being able to tell is an error.
+  static bool Exists(const std::string& path);
+  static bool FolderExists(const std::string& path);
+
+  static std::string Read(const std::string& path);
+  // None when the file is missing. A file that is there but unreadable is still an error.
+  static std::optional<std::string> ReadIfExists(const std::string& path);
+
+  // Creates or replaces the file whole: whatever happens, it holds either the old or the new bytes.
+  // Only its owner may read it.
+  static void Replace(const std::string& path, std::string_view bytes);
+  static void Append(const std::string& path, std::string_view bytes);
+  static void Copy(const std::string& from, const std::string& to);  // replaces `to`
+  static void Move(const std::string& from, const std::string& to);  // replaces `to`
+  static void Delete(const std::string& path);                       // a missing file is no error
+
+  static void CreateFolder(const std::string& path);  // with its missing parents
+  static void DeleteFolder(const std::string& path, bool recursive = true);
+
+  // The paths of what lies directly in the folder, sorted.
+  static std::vector<std::string> ListFiles(const std::string& folder);
+  static std::vector<std::string> ListFolders(const std::string& folder);
+
+  // Nanoseconds since the epoch.
+  static int64_t ModifiedTime(const std::string& path);
+
+  // Path arithmetic; these touch no file.
+  static std::string FullPath(const std::string& path);
+  static std::string FolderOf(const std::string& path);
+  static std::string NameOf(const std::string& path);
+};
+
+// The system calls behind Files, with their POSIX results. Tests put their own in place to make a
+// chosen call fail.
+class FileOperations {
+ public:
+  virtual ~FileOperations() = default;
+
+  virtual int Open(const char* path, int flags, int mode);
+  virtual long Read(int file, void* buffer, size_t size);
+  virtual long Write(int file, const void* bytes, size_t size);
+  virtual int Sync(int file);
+  virtual int Close(int file);
+  virtual int Rename(const char* from, const char* to);
+  virtual int Unlink(const char* path);
+  virtual int MakeFolder(const char* path);
+
+  // Null restores the system's own.
+  static void Install(FileOperations* operations);
+};
+
+}  // namespace engine

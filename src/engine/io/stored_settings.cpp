@@ -1,0 +1,109 @@
+#include "engine/io/stored_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/io/files.h"
+#include "engine/platform/device.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string FilePath() { return Device::DataFolder() + "/settings.json"; }
+
+struct Store {
+  Json values = Json::object();
+  bool changed = false;
+  bool unreadable = false;  // the file may be sound, so it must not be written over
+
+  Store() {
+    if (Device::DataFolder().empty()) return;
+    try {
+      if (auto text = Files::ReadIfExists(FilePath())) Decode(*text);
+    } catch (const FileError& error) {
+      unreadable = true;
+      Log::Error("Stored settings: {}", error.what());
+    }
+  }
+
+  void Decode(const std::string& text) {
+    Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_object()) {
+      values = std::move(parsed);
+      return;
+    }
+    std::string aside = FilePath() + ".damaged";
+    for (int n = 2; Files::Exists(aside); ++n) aside = FilePath() + ".damaged" + std::to_string(n);
+    Files::Move(FilePath(), aside);
+    Log::Error("Stored settings were damaged; moved to {} and started afresh", aside);
+  }
+
+  const Json& Find(const std::string& key) const {
+    static const Json kMissing;
+    auto found = values.find(key);
+    return found == values.end() ? kMissing : *found;
+  }
+
+  void Set(const std::string& key, Json value) {
+    Json& stored = values[key];
+    changed |= stored.type() != value.type() || stored != value;
+    stored = std::move(value);
+  }
+};
+
+PerRun<Store> store;
+
+}  // namespace
+
+std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) {
+  const Json& value = store().Find(key);
+  return value.is_string() ? value.get<std::string>() : fallback;
+}
+
+int StoredSettings::GetInt(const std::string& key, int fallback) {
+  const Json& value = store().Find(key);
+  return value.is_number_integer() ? value.get<int>() : fallback;
+}
+
+float StoredSettings::GetFloat(const std::string& key, float fallback) {
+  const Json& value = store().Find(key);
+  return value.is_number_float() ? value.get<float>() : fallback;
+}
+
+void StoredSettings::SetString(const std::string& key, const std::string& value) {
+  store().Set(key, value);
+}
+void StoredSettings::SetInt(const std::string& key, int value) { store().Set(key, value); }
+void StoredSettings::SetFloat(const std::string& key, float value) { store().Set(key, value); }
+
+bool StoredSettings::Has(const std::string& key) { return store().values.contains(key); }
+
+void StoredSettings::Delete(const std::string& key) {
+  store().changed |= store().values.erase(key) > 0;
+}
+
+void StoredSettings::DeleteAll() {
+  store().changed |= !store().values.empty();
+  store().values.clear();
+}
+
+bool StoredSettings::Save() {
+  Store& settings = store();
+  if (!settings.changed || Device::DataFolder().empty()) return true;
+  try {
+    if (settings.unreadable) throw FileError(FilePath() + " could not be read, so it is kept");
+    Files::CreateFolder(Device::DataFolder());
+    Files::Replace(FilePath(),
+                   settings.values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+  } catch (const FileError& error) {
+    Log::Error("Stored settings not saved: {}", error.what());
+    return false;
+  }
+  settings.changed = false;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/io/temp_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/io/files.h"
+
+namespace engine {
+
+TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "thirtyone-XXXXXX") {
+  if (!mkdtemp(path_.data())) throw FileError("cannot create the folder " + path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// The running program as the game sees it: quitting, focus, and what it hands to the desktop.
+#pragma once
+
+#include <string>
+
+#include "engine/core/callback.h"
+#include "engine/core/per_run.h"
+
+namespace engine {
+
+class Application {
+ public:
+  // Ends the run, in good order, after this frame.
+  static void Quit();
+  static bool IsQuitting();
+
+  // From now on SIGINT and SIGTERM act like Quit.
+  static void QuitOnSignals();
+
+  static bool HasFocus();
+  static void SetFocus(bool focused);
+  static inline PerRun<CallbackList<bool>> On_Focus;
+
+  // Opens an http or https address in the browser, without a shell. Anything else is refused. A
+  // failure is logged and gives false.
+  static bool OpenUrl(const std::string& url);
+
+  static std::string Clipboard();
+  static void SetClipboard(const std::string& text);
+
+  static bool IsCursorVisible();
+  static void SetCursorVisible(bool visible);
+};
+
+}  // namespace engine
