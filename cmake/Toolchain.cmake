@@ -19,7 +19,8 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Left to fork, mold may still hold the program open when the build goes on to run it.
+  add_link_options(-fuse-ld=mold LINKER:--no-fork)
 endif()
 
 # Paths are made relative so that several checkouts share one cache. For the same reason no
