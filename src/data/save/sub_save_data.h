@@ -1,0 +1,56 @@
+// A sub-record: structured data that writes itself into its store as one text before each save,
+// and rebuilds itself from that text after each load.
+#pragma once
+
+#include <string>
+
+#include "game.h"
+
+namespace game {
+
+namespace Zubworks {
+class BaseSaveData;
+}
+
+// What a store calls. The store does not own its sub-records.
+class ISubSaveData : public Tracked {
+ public:
+  virtual void Internal_Init(Zubworks::BaseSaveData& store) = 0;
+  virtual void Internal_SaveDataBefore(const std::string& slotName) = 0;
+  virtual void Internal_SaveDataAfter(const std::string& slotName) = 0;
+  virtual void Internal_LoadDataAfter(const std::string& slotName) = 0;
+  virtual bool IsDirty() const = 0;
+};
+
+class SubSaveData : public ISubSaveData {
+ public:
+  void Internal_Init(Zubworks::BaseSaveData& store) override;
+  void Internal_SaveDataBefore(const std::string& slotName) override {
+    OnSaveBeforeHandle(slotName);
+  }
+  void Internal_SaveDataAfter(const std::string& slotName) override { OnSaveAfterHandle(slotName); }
+  void Internal_LoadDataAfter(const std::string& slotName) override { OnLoadAfterHandle(slotName); }
+  bool IsDirty() const override { return isDirty; }
+
+  // No save clears the mark: once set, the store is written at every interval. Changes that do not
+  // mark their record rely on that.
+  void SetDirty(bool dirty = true) { isDirty = dirty; }
+  void SaveNow();
+  Ref<Zubworks::BaseSaveData> Owner() const { return owner; }
+
+ protected:
+  virtual void OnInitHandle() {}
+  virtual void OnSaveBeforeHandle(const std::string& slotName) {}
+  virtual void OnSaveAfterHandle(const std::string& slotName) {}
+  // May run more than once for one load.
+  virtual void OnLoadAfterHandle(const std::string& slotName) {}
+
+  // Logs that the text under `key` cannot be read, and keeps it from being lost to the next save.
+  void PreserveUnreadable(const std::string& key, const std::string& reason);
+
+ private:
+  bool isDirty = false;
+  Ref<Zubworks::BaseSaveData> owner;
+};
+
+}  // namespace game
