@@ -1,0 +1,24 @@
+// Lies under everything in a room: a tap or a drag on it walks the hero to the pointer.
+#pragma once
+
+#include "@UIINPUT@"
+
+namespace game {
+
+class TapArea : public ZubUIInput {
+ public:
+  static void Describe(Type<TapArea>& type);
+
+  void OnClick() override;
+  void OnDragStart() override;
+  void OnDrag(Vec2 delta) override;
+  static void MoveTo(Vec2 screenPos);
+
+  // Screen pixels that a drag must cover before it gives a new target.
+  float minMoveDistance = 5;
+
+ private:
+  Vec2 dragBegin;
+};
+
+}  // namespace game
