@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/animation/animation_name.h"
-#include "gameplay/actors/area_type.h"
 #include "gameplay/actors/depth_sorting.h"
+#include "gameplay/areas/area_type.h"
 
 namespace engine {
 class SkeletonAsset;

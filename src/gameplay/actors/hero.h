@@ -2,7 +2,6 @@
 #pragma once
 
 #include "gameplay/actors/role.h"
-#include "@MULI@"
 
 namespace game {
 
@@ -35,7 +34,7 @@ class Hero : public Role {
 
   // The footsteps' sound where no surface lies.
   AreaType defaultArea = AreaType::none;
-  MuliSkAnimParam normalIdles, endingIdles;
+  std::vector<AnimationName> normalIdles, endingIdles;  // Played now and then while he stands.
   // The look he has after the good ending.
   AnimationName endingWalk, endingIdle;
   Vec2 idleSapceTimeRange{5, 10};  // Seconds between idle variants.

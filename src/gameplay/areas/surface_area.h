@@ -3,7 +3,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "gameplay/actors/area_type.h"
+#include "gameplay/areas/area_type.h"
 #include "shell/base/base_object.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "@KEYDATA@"
+#include "input_ui/key_icon_data.h"
 #include "shell/base/base_scene_object.h"
 #include "shell/screens/screen_name.h"
 
