@@ -16,6 +16,6 @@ std::string ClassName(const std::type_info& type) {
   return scope == name.npos ? name : name.substr(scope + 2);
 }
 
-void LogException(const std::exception& error) { Log::Write(LogLevel::Fatal, error.what()); }
+void LogException(const std::exception& error) { Log::Write(LogLevel::Error, error.what()); }
 
 }  // namespace engine

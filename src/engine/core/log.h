@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Fatal is an exception that a hook let escape.
+// Fatal is for a broken assertion: a mistake in the program rather than in its input.
 enum class LogLevel { Info, Warning, Error, Fatal };
 
 class Log {

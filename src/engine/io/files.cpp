@@ -100,6 +100,8 @@ bool Files::Exists(const std::string& path) {
   return status && !S_ISDIR(status->st_mode);
 }
 
+bool Files::IsWritable(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
+
 bool Files::FolderExists(const std::string& path) {
   auto status = Status(path);
   return status && S_ISDIR(status->st_mode);

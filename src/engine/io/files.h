@@ -22,6 +22,7 @@ class Files {
   // False only when there is no such thing; not being able to tell is an error.
   static bool Exists(const std::string& path);
   static bool FolderExists(const std::string& path);
+  static bool IsWritable(const std::string& path);
 
   static std::string Read(const std::string& path);
   // None when the file is missing. A file that is there but unreadable is still an error.

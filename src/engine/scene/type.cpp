@@ -39,9 +39,11 @@ void TypeInfo::ForEachField(void* instance,
 }
 
 void TypeRegistry::Add(const TypeInfo& type) {
-  if (!type.Is("Component")) Log::Error("the description of {} lacks its Extends", type.name);
+  if (!type.Is("Component")) {
+    Log::Write(LogLevel::Fatal, "the description of " + type.name + " lacks its Extends");
+  }
   if (types_.emplace(type.name, &type).first->second != &type) {
-    Log::Error("two classes are named {}", type.name);
+    Log::Write(LogLevel::Fatal, "two classes are named " + type.name);
   }
 }
 

@@ -9,8 +9,7 @@ namespace {
 PerRun<World> world;
 
 void LogFailure(const Component& component, const std::exception& error) {
-  Log::Write(LogLevel::Fatal, fmt::format("{} on {}: {}", component.Class().name,
-                                          component.Owner().Path(), error.what()));
+  Log::Error("{} on {}: {}", component.Class().name, component.Owner().Path(), error.what());
 }
 
 // The address that the component's own description counts from.

@@ -1,0 +1,20 @@
+// Calls into the program that hosts the game on a handset. The host answers by sending messages to
+// objects by name.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+class HostBridge {
+ public:
+  // False when the call reached nobody, as always on this platform.
+  static bool Call(std::string_view method) {
+    Log::Warning("there is no host activity on this platform to call {} on", method);
+    return false;
+  }
+};
+
+}  // namespace engine

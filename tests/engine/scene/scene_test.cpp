@@ -1,0 +1,225 @@
+#include "support/scene_test.h"
+
+#include "engine/core/strings.h"
+
+namespace engine {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+PerRun<std::vector<std::string>> notes;
+
+std::string TakeNotes() { return Join(std::exchange(notes(), {}), " "); }
+
+ENGINE_ENUM(Mood, calm, cross);
+
+struct Link {
+  static void Describe(Type<Link>& type) { type.Field("to", &Link::to); }
+  Ref<Object> to;
+};
+
+class Spy : public Component {
+ public:
+  static void Describe(Type<Spy>& type) {
+    type.Extends<Component>()
+        .Field("number", &Spy::number)
+        .Field("mood", &Spy::mood)
+        .Field("other", &Spy::other)
+        .Field("links", &Spy::links)
+        .Field("onCreate", &Spy::onCreate)
+        .Field("handlers", &Spy::handlers)
+        .Method("Ping", &Spy::Ping)
+        .Method("Meet", &Spy::Meet);
+  }
+
+  void Ping() { Note("ping"); }
+  void Meet(Ref<Spy> spy, int value) { spy->number = value; }
+
+  int number = 0;
+  Mood mood = Mood::calm;
+  Ref<Spy> other;
+  std::vector<Link> links;
+  HandlerList onCreate, handlers;
+
+ private:
+  void Note(const char* what) { notes().push_back(Owner().Name() + "." + what); }
+  void WhenCreated() override {
+    Note("create");
+    onCreate.Execute();
+  }
+  void WhenEnabled() override { Note("enable"); }
+  void WhenStarted() override { Note("start"); }
+  void WhenDisabled() override { Note("disable"); }
+  void WhenDestroyed() override { Note("destroy"); }
+};
+
+class SceneTreeTest : public SceneTest {
+ protected:
+  SceneTreeTest() { types.Add<Spy>(); }
+  static Ref<Spy> SpyAt(const std::string& path) { return At(path)->Get<Spy>(); }
+};
+
+TEST_F(SceneTreeTest, LifeCycleRunsInOrder) {
+  Scenes::OnLoaded().Add([](const std::string&) { notes().push_back("loaded"); });
+  Load(R"(
+- { name: A, Spy: ~, children: [{ name: Asleep, active: false, Spy: ~ }] }
+- { name: Shy, Spy: { onCreate: self.SetActive(false) } }
+- { name: Off, Spy: { enabled: false } })");
+  EXPECT_EQ(TakeNotes(), "A.create A.enable Shy.create Off.create loaded A.start");
+
+  At("A/Asleep")->SetActive(true);
+  EXPECT_EQ(TakeNotes(), "Asleep.create Asleep.enable");
+  const Ref<Object> doomed = At("A");
+  Destroy(doomed);
+  EXPECT_TRUE(doomed);
+  Step();
+  EXPECT_EQ(TakeNotes(), "Asleep.start A.disable Asleep.disable A.destroy Asleep.destroy");
+  EXPECT_FALSE(doomed);
+}
+
+TEST_F(SceneTreeTest, HeldLoadWaitsAndSparesWhatPersists) {
+  Load("[{ name: Old, Spy: ~ }, { name: Kept, children: [{ name: Child, Spy: ~ }] }]");
+  At("Kept")->KeepAcrossScenes();
+  Content::MountText("Stages/Next.scene.yaml", "[{ name: New, Spy: ~ }]");
+  const auto load = Scenes::LoadInBackground("Next");
+  load->SetAllowActivation(false);
+  TakeNotes();
+  Step(3);
+  EXPECT_FALSE(load->IsDone() || At("New"));
+
+  load->SetAllowActivation(true);
+  Step();
+  EXPECT_EQ(TakeNotes(), "Old.disable Old.destroy New.create New.enable New.start");
+  EXPECT_TRUE(load->IsDone() && At("Kept/Child"));
+}
+
+TEST_F(SceneTreeTest, FailedLoadLeavesTheOldScene) {
+  Load("[{ name: Old }]");
+  Content::MountText("Stages/Broken.scene.yaml", "- { name: [");
+  for (const char* name : {"Missing", "../Stages/Test", "Broken"}) {
+    const auto load = Scenes::Load(name);
+    Step();
+    EXPECT_TRUE(load->IsDone() && load->Failed() && At("Old")) << name;
+    EXPECT_THAT(TakeErrors().back(), HasSubstr(name));
+  }
+}
+
+TEST_F(SceneTreeTest, CloneRemapsOnlyItsInnerReferences) {
+  Load(R"(
+- { name: Outside, Spy: ~ }
+- name: Original
+  Spy: { number: 3, other: Outside, links: { to: Inner }, handlers: ['self.Meet(Inner, 9)'] }
+  children: [{ name: Inner, Spy: ~ }])");
+  const Ref<Object> clone = Instantiate(At("Original"), At("Original/Inner"));
+  const Ref<Spy> spy = clone->Get<Spy>();
+  EXPECT_EQ(spy->number, 3);
+  EXPECT_TRUE(spy->other == SpyAt("Outside"));
+  EXPECT_TRUE(spy->links[0].to == clone->Find("Inner"));
+  spy->handlers.Execute();
+  EXPECT_EQ(clone->Find("Inner")->Get<Spy>()->number, 9);
+  EXPECT_EQ(SpyAt("Original/Inner")->number, 0);
+}
+
+TEST_F(SceneTreeTest, TemplatesTakeParametersOverridesAndRepeats) {
+  Content::MountText("Box.yaml", R"(
+params: { size: required, then: [], lid: ~ }
+Spy: { number: $size, mood: cross, other: Core, handlers: [self.Ping, $then...] }
+children:
+  - { name: Core, Spy: { number: 1 } }
+  - { name: "Lid${lid}", if: $lid })");
+  Load(R"(
+- { name: "Box${index}", each: [{ n: 5 }, { n: 6, top: X }, { n: 7 }], at: [1, 0], step: [2, -3], columns: 2,
+    use: Box, with: { size: $n, lid: $top, then: [Core.Ping] },
+    Spy: { mood: calm }, children: [{ name: Core, Spy: { number: $index } }, { name: Extra }] })");
+  EXPECT_EQ(SpyAt("Box1")->number, 6);
+  EXPECT_EQ(SpyAt("Box1")->mood, Mood::calm);
+  EXPECT_EQ(SpyAt("Box2")->other->number, 2);
+  EXPECT_TRUE(At("Box1/LidX") && At("Box1/Extra"));
+  EXPECT_EQ(At("Box0")->ChildCount(), 2);
+  EXPECT_EQ(At("Box1")->Position(), Vec3(3, 0, 0));
+  EXPECT_EQ(At("Box2")->Position(), Vec3(1, -3, 0));
+  TakeNotes();
+  SpyAt("Box0")->handlers.Execute();
+  EXPECT_EQ(TakeNotes(), "Box0.ping Core.ping");
+}
+
+TEST_F(SceneTreeTest, EveryMistakeIsOneErrorWithItsLine) {
+  Content::MountText("Needy.yaml", "params: { size: required }");
+  const std::pair<const char*, const char*> cases[] = {
+      {"Spyy: ~", "no class Spyy"},
+      {"Spy: { numbr: 1 }", "no field 'numbr'"},
+      {"Spy: { number: 1.5 }", "whole number"},
+      {"Spy: { mood: glad }", "Mood has no member 'glad'"},
+      {"Spy: { other: Nobody }", "no object 'Nobody'"},
+      {"Spy: { links: { to: Twin } }", "could be"},
+      {"Spy: { other: Plain }", "is no Spy"},
+      {"Spy: { handlers: self.Pong }", "nothing answers"},
+      {"Spy: { handlers: self.Ping(1) }", "takes 0"},
+      {"Spy: { handlers: 'self.Meet(self, x)' }", "whole number"},
+      {"Spy: { number: $size }", "names no parameter"},
+      {"att: [1, 2]", "no 'att'"},
+      {"at: [1, two]", "expected [x, y]"},
+      {"layer: Nowhere", "no layer"},
+      {"use: Needy", "needs the parameter 'size'"},
+      {"use: ../Needy", "no template"},
+  };
+  for (const auto& [line, message] : cases) {
+    Load(fmt::format("- [{{ name: Plain }}, {{ name: Twin }}, {{ name: Twin }}]\n- {}", line));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(StartsWith("Stages/Test.scene.yaml:2: "), HasSubstr(message))));
+    EXPECT_TRUE(At("Plain"));
+  }
+
+  Content::MountText("Loop.yaml", "children:\n  - use: Loop");
+  Load("- use: Loop");
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Loop.yaml:2: templates use each other")));
+}
+
+TEST_F(SceneTreeTest, TimersOutliveDeactivationButNotTheirOwner) {
+  Load("[{ name: A, Spy: ~ }, { name: B, Spy: ~ }, { name: C, Spy: ~ }]");
+  for (const char* name : {"A", "A", "B", "C", "C"}) SpyAt(name)->StartTimer("Ping", 1);
+  At("A")->SetActive(false);
+  Destroy(At("B"));
+  SpyAt("C")->CancelTimer("Ping");
+  SpyAt("C")->RepeatTimer("Ping", 1.5f, 0.5f);
+  Step(59);
+  TakeNotes();
+  Step();
+  EXPECT_EQ(TakeNotes(), "A.ping A.ping");
+  Wait(1);
+  EXPECT_EQ(TakeNotes(), "C.ping C.ping");
+}
+
+TEST_F(SceneTreeTest, MessagesReachActiveObjectsAndCheckTheirArguments) {
+  Load(
+      "[{ name: A, Spy: ~, children: [{ name: B, Spy: ~ }, { name: C, active: false, Spy: ~ }] }]");
+  TakeNotes();
+  At("A/B")->SendUp("Ping", {"surplus"});
+  At("A")->SendDown("Ping");
+  EXPECT_EQ(TakeNotes(), "B.ping A.ping A.ping B.ping");
+  EXPECT_FALSE(At("A")->Send("Unheard"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  At("A")->Send("Meet", {At("A"), 1});
+  At("A")->Send("Meet", {Ref<Spy>(), 1});
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("wrong arguments"), HasSubstr("empty reference")));
+}
+
+TEST_F(SceneTreeTest, TransformsNestMirrorAndKeepTheirPlace) {
+  Load(
+      "[{ name: A, at: [1, 0, 2], scale: [-2, 2], angle: 90, children: [{ name: B, at: [1, 0, 1] "
+      "}] }]");
+  const Ref<Object> child = At("A/B");
+  EXPECT_LT(Distance(child->Position(), Vec3(1, -2, 3)), 1e-5);
+  At("A")->SetLocalPosition({});
+  child->SetParent(nullptr);
+  EXPECT_LT(Distance(child->LocalPosition(), Vec3(0, -2, 1)), 1e-5);
+  EXPECT_EQ(child->LocalScale(), Vec3(-2, 2, 1));
+}
+
+}  // namespace
+}  // namespace engine
