@@ -49,7 +49,6 @@ class NavigationMap : public Component {
   // Rebuilt here when an obstacle has come, gone or moved.
   const WalkableArea& Area();
   void Regenerate() { stale_ = true; }
-  void Regenerate() { stale_ = true; }
 
   // Kept free along every edge: the radius of whoever walks here.
   float margin = 0;
