@@ -28,7 +28,11 @@ struct UnscaledSeconds {
 };
 // Tested at once, then once a frame.
 struct Until {
-  explicit Until(std::function<bool()> condition) : condition(std::move(condition)) {}
+  template <class F>
+  explicit Until(F test) : condition(test) {
+    // g++ 12 destroys the captures of a lambda inside a `co_await` expression twice.
+    static_assert(std::is_trivially_destructible_v<F>, "capture by reference");
+  }
   std::function<bool()> condition;
 };
 

@@ -97,7 +97,7 @@ class RoutineTest : public SceneTest {
   Routine Outer() {
     co_await Inner();
     notes.push_back("waited");
-    co_await Until([this, kept = std::string(64, 'x')] { return go; });
+    co_await Until([this] { return go; });
     notes.push_back("went");
     co_await EndOfFrame{};
     throw Error("broken routine");
