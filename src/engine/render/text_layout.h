@@ -17,6 +17,9 @@ class DrawList;
 
 ENGINE_ENUM(TextAlign, Left, Center, Right);
 
+// How much of the spare room lies to the left of the text.
+constexpr float AlignShare(TextAlign align) { return static_cast<float>(align) / 2; }
+
 // All lengths are in the one unit that `size` is in.
 struct TextStyle {
   Font font;

@@ -1,0 +1,129 @@
+#include "engine/render/drawing.h"
+
+#include <algorithm>
+
+#include "engine/core/frame.h"
+#include "engine/core/per_run.h"
+#include "engine/platform/painter.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font.h"
+#include "engine/render/rasterize.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+struct Entry {
+  Ref<Renderer> renderer;
+  SortKey key;
+  bool seen = false;
+};
+
+struct State {
+  // Kept in order from frame to frame, since the order seldom changes.
+  std::vector<Entry> entries;
+  DrawList frame;
+  std::unique_ptr<WindowPainter> painter;
+};
+PerRun<State> state;
+
+}  // namespace
+
+void Drawing::Start() {
+  if (SDL_Window* window = Window::Current().Native()) {
+    state().painter = MakeWindowPainter(*window);
+    Texture::SetDecoding(Texture::Decoding::InBackground);
+  }
+  Frame::On(Phase::Draw).Add(&BuildFrame);
+  Scenes::OnLoaded().Add([](const std::string&) { Texture::ReleaseIdle(); });
+}
+
+void Drawing::Enlist(Renderer& renderer) {
+  if (!std::exchange(renderer.listed_, true)) state().entries.push_back({&renderer});
+}
+
+void Drawing::Sort() {
+  std::vector<Entry>& entries = state().entries;
+  std::erase_if(entries, [](Entry& entry) {
+    Renderer* renderer = entry.renderer.get();
+    if (!renderer) return true;
+    renderer->listed_ = renderer->ActiveAndEnabled();
+    entry.key = renderer->Key();
+    entry.seen = false;
+    return !renderer->listed_;
+  });
+  const auto behind = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+  if (!std::is_sorted(entries.begin(), entries.end(), behind)) {
+    std::sort(entries.begin(), entries.end(), behind);
+  }
+}
+
+void Drawing::DrawView(const Camera& camera, DrawList& list) {
+  if (camera.clear && list.Quads().empty()) {
+    list.background = *camera.clear;
+  } else if (camera.clear) {
+    list.SetView({});
+    list.Fill({}, {{}, list.ScreenSize()}, *camera.clear);
+  }
+  list.SetView(camera.View());
+  for (Entry& entry : state().entries) {
+    Renderer& renderer = *entry.renderer;
+    if (!camera.mask.Has(renderer.Owner().Layer())) continue;
+    const size_t before = list.Quads().size();
+    const ClipScope* clip = renderer.clip_.get();
+    if (clip) list.PushClip(clip->WorldBox());
+    Guarded([&] { renderer.Draw(list); });
+    if (clip) list.PopClip();
+    entry.seen = entry.seen || list.Quads().size() > before;
+  }
+}
+
+void Drawing::Build(DrawList& list) {
+  Sort();
+  list.Begin(Screen::Size());
+  for (const Ref<Camera>& camera : Camera::All()) DrawView(*camera, list);
+}
+
+void Drawing::BuildFrame() {
+  Font::ForgetSurplusBitmaps();
+  Build(state().frame);
+  // Painted at once: the list does not keep its textures alive.
+  if (state().painter) state().painter->Paint(state().frame);
+
+  std::vector<Ref<Renderer>> changed;
+  for (const Entry& entry : state().entries) {
+    if (entry.renderer->visible_ != entry.seen) changed.push_back(entry.renderer);
+  }
+  for (const Ref<Renderer>& renderer : changed) {
+    renderer->SetVisible(!renderer->visible_ && renderer->ActiveAndEnabled());
+  }
+}
+
+void Drawing::Present() {
+  if (state().painter) state().painter->Show();
+}
+
+Image Drawing::Capture() {
+  DrawList list;
+  Build(list);
+  list.background.a = 1;
+  list.overlay = state().frame.overlay;
+  return Rasterize(list);
+}
+
+Image Drawing::Capture(const Camera& camera) {
+  Sort();
+  DrawList list;
+  list.Begin(Screen::Size());
+  list.background = Color::Clear();
+  DrawView(camera, list);
+  return Rasterize(list);
+}
+
+const DrawList& Drawing::LastFrame() { return state().frame; }
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// The pixels behind a picture. Those of a baked file are decoded only when wanted, and can be let
+// go of and fetched again.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/io/data.h"
+#include "engine/render/image.h"
+#include "engine/render/picture_file.h"
+
+namespace engine {
+
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  // When a picture that scene data names is decoded: on first use (headless runs), at once on
+  // another thread (in a window), or at once to see that it can be (the content check).
+  enum class Decoding { WhenUsed, InBackground, ToCheck };
+  static void SetDecoding(Decoding decoding);
+
+  // One texture serves all users of a name. Throws `Error` when the file is damaged, and gives
+  // null when there is none.
+  static std::shared_ptr<Texture> Open(std::string_view name);
+  // Lets go of the pixels that nothing has drawn or asked for since the last call, even though a
+  // stored template still holds their picture.
+  static void ReleaseIdle();
+
+  explicit Texture(Image image);
+  Texture(std::string name, std::string file, PictureHeader header);
+
+  const std::string& Name() const { return name_; }
+  const PictureHeader& Header() const { return header_; }
+
+  // Scene data at `where` needs it. A failure to decode is reported there.
+  void Request(const Location& where);
+  bool IsDecoding() const;
+
+  // Each level is half as large as the one before.
+  const Image& Pixels(int level = 0);
+  // The level to use when `part` of it covers `shape`, so that a shrunk picture stays smooth.
+  int LevelFor(const Affine& shape, const Rect& part) const;
+  // The graphics card has its copy; a large picture need not be held twice.
+  void PixelsUploaded();
+
+  Image& Edit();
+  // Changes whenever copies of the pixels must be thrown away.
+  uint32_t Revision() const { return revision_; }
+  void MarkDrawn() { idle_ = false; }
+
+ private:
+  struct Job;
+  class Worker;
+  bool IsSmall() const;
+
+  std::string name_;
+  std::string file_;  // Empty once the pixels exist only in memory.
+  PictureHeader header_;
+  Location where_;
+  std::shared_ptr<Job> job_;
+  std::vector<Image> levels_;
+  uint32_t revision_ = 0;
+  bool idle_ = false;
+};
+
+}  // namespace engine
