@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/per_run.h"
@@ -160,8 +161,7 @@ const Image& Texture::Pixels(int level) {
     job->Run();
     if (!job->image) {
       const Location itself{std::make_shared<const std::string>(file_), 1};
-      ReportContentError(where_.file ? where_ : itself,
-                         "the picture \"" + name_ + "\" is damaged");
+      ReportContentError(where_.file ? where_ : itself, "the picture \"" + name_ + "\" is damaged");
       job->image.emplace(1, 1);
       file_.clear();  // Said once is enough.
     }
