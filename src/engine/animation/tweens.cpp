@@ -1,0 +1,53 @@
+#include "engine/animation/tweens.h"
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+void TweenPosition::Describe(Type<TweenPosition>& type) {
+  type.Extends<RangeTween>().Field("worldSpace", &TweenPosition::worldSpace);
+}
+
+Ref<TweenPosition> TweenPosition::Begin(Ref<Object> object, float duration, Vec3 to) {
+  const Ref<TweenPosition> tween = Tween::Begin<TweenPosition>(object, duration);
+  tween->worldSpace = false;
+  return Tween::Begin<TweenPosition>(object, duration, object->LocalPosition(), to);
+}
+
+void TweenPosition::Apply(float factor) {
+  if (worldSpace) return Owner().SetPosition(At(factor));
+  Owner().SetLocalPosition(At(factor));
+}
+
+Ref<TweenScale> TweenScale::Begin(Ref<Object> object, float duration, Vec3 to) {
+  return Tween::Begin<TweenScale>(object, duration, object->LocalScale(), to);
+}
+
+void TweenScale::Apply(float factor) { Owner().SetLocalScale(At(factor)); }
+
+void TweenRotation::Angles::Read(Reader& reader, const Data& data) {
+  if (data.IsScalar()) return reader.Read(data, z);
+  reader.Read(data, static_cast<Vec3&>(*this));
+}
+
+void TweenRotation::Describe(Type<TweenRotation>& type) {
+  type.Extends<Tween>().Field("from", &TweenRotation::from).Field("to", &TweenRotation::to);
+}
+
+void TweenRotation::Apply(float factor) {
+  Owner().SetLocalAngles(factor == 1 ? Vec3(to) : Lerp<Vec3>(from, to, factor));
+}
+
+void TweenAlpha::Apply(float factor) {
+  const float alpha = Clamp01(At(factor));
+  for (const Ref<Renderer>& renderer : Owner().GetAllInChildren<Renderer>(Inactive::Include)) {
+    renderer->fade = alpha;
+  }
+}
+
+void TweenColor::Apply(float factor) {
+  const Color color = At(Clamp01(factor));
+  if (const Ref<Renderer> renderer = Get<Renderer>()) renderer->color = color;
+}
+
+}  // namespace engine
