@@ -18,6 +18,7 @@ enum class Key : uint8_t {
   None = 0,
   A = 4, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Return = 40, Escape, Backspace, Tab, Space,
+  F1 = 58, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Home = 74, PageUp, Delete, End, PageDown, Right, Left, Down, Up,
   KeypadEnter = 88,
   LeftControl = 224, LeftShift, LeftAlt,

@@ -26,12 +26,14 @@ void ZubTool::DestroyArray(const Objects& objects) {
 void ZubTool::SetColliderTrigger(Ref<Object> object, bool trigger, bool includeChildren) {
   if (const Ref<Collider> own = object->Get<Collider>()) own->isTrigger = trigger;
   if (!includeChildren) return;
-  for (const Ref<Collider>& below : object->GetAllInChildren<Collider>()) below->isTrigger = trigger;
+  for (const Ref<Collider>& below : object->GetAllInChildren<Collider>())
+    below->isTrigger = trigger;
 }
 
 void ZubTool::SendMessageToObject(std::string_view objectName, std::string_view methodName,
                                   const Value& argument) {
-  if (const Ref<Object> object = Scenes::FindObject(objectName)) object->Send(methodName, {argument});
+  if (const Ref<Object> object = Scenes::FindObject(objectName))
+    object->Send(methodName, {argument});
 }
 
 void ZubTool::ReplayUITween(Ref<Tween> tween, bool forward, bool reset) {

@@ -21,7 +21,9 @@ void CameraFade::OnReadyCreate() {
   SetClickEnable(true);
 }
 
-void CameraFade::DarkToLight(float time, Callback<> complete) { Fade(true, time, std::move(complete)); }
+void CameraFade::DarkToLight(float time, Callback<> complete) {
+  Fade(true, time, std::move(complete));
+}
 
 void CameraFade::LightToDark(float time, Callback<> complete) {
   Fade(false, time, std::move(complete));
