@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
+#include "engine/render/overlay.h"
 #include "engine/render/rasterize.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -86,9 +87,11 @@ void Drawing::Build(DrawList& list) {
   Sort();
   list.Begin(Screen::Size());
   for (const Ref<Camera>& camera : Camera::All()) DrawView(*camera, list);
+  Overlay::AddTo(list);
 }
 
 void Drawing::BuildFrame() {
+  Overlay::RunWindows();
   Font::ForgetSurplusBitmaps();
   Build(state().frame);
   // Painted at once: the list does not keep its textures alive.
@@ -111,7 +114,6 @@ Image Drawing::Capture() {
   DrawList list;
   Build(list);
   list.background.a = 1;
-  list.overlay = state().frame.overlay;
   return Rasterize(list);
 }
 
