@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
+#include "engine/render/overlay.h"
 #include "engine/ui/key_navigation.h"
 #include "engine/ui/picking.h"
 #include "engine/ui/pointer.h"
@@ -275,7 +276,7 @@ void EventCamera::WhenDisabled() {
 
 void EventCamera::Poll() {
   if (Main() != this) return;
-  dispatcher().PollMouse(useMouse);
+  dispatcher().PollMouse(useMouse && !Overlay::HasPointer());
   dispatcher().PollTouches(useTouch);
   dispatcher().PollController();
   dispatcher().PollHover();
