@@ -1,0 +1,61 @@
+// A frame of a crowded scene: updating it and building its draw list.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "engine/engine.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawing.h"
+#include "engine/render/types.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scenes.h"
+#include "support/built_content.h"
+
+namespace {
+std::atomic<int64_t> allocations = 0;
+}
+
+[[gnu::noinline]] void* operator new(size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+
+namespace engine {
+namespace {
+
+struct Spinner : Component {
+  void Update() override { Owner().SetLocalAngle(Owner().LocalAngle() + 90 * Time::Delta()); }
+};
+
+// 2,000 objects, all in view; the argument says how many of them turn.
+void CrowdedFrame(benchmark::State& state) {
+  TypeRegistry types;
+  RegisterRender(types);
+  Runtime runtime(types);
+  MountBuiltContent();
+  Drawing::Start();
+  Content::MountText("Stages/Crowd.scene.yaml", R"(
+- { name: Eye, Camera: {} }
+- { name: "Sign${index}", each: 19, at: [-9, 5], step: [1, 0], WorldText: { text: "门 ${index}" } }
+- { name: "Tile${index}", each: 1980, at: [-9, 4], step: [0.3, -0.25], columns: 60,
+    Sprite: { picture: Test/Swatches/red } })");
+  Scenes::Load("Crowd");
+  runtime.Step(1 / 60.f);
+  const auto objects = Scenes::TopObjects();
+  for (int i = 0; i < state.range(0); ++i) objects[objects.size() - 1 - i]->Add<Spinner>();
+  for (int i = 0; i < 3; ++i) runtime.Step(1 / 60.f);
+
+  const int64_t before = allocations;
+  for (auto _ : state) runtime.Step(1 / 60.f);
+  const int64_t made = allocations - before;
+  state.counters["allocations"] = static_cast<double>(made);
+  state.counters["quads"] = static_cast<double>(Drawing::LastFrame().Quads().size());
+}
+BENCHMARK(CrowdedFrame)->Arg(0)->Arg(1980)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace engine
