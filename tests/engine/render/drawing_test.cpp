@@ -71,8 +71,9 @@ TEST_F(DrawingTest, LayerThenOrderThenNearnessThenWrittenOrderDecideWhatIsOnTop)
            "- { name: B, at: [0, 0, -1], Sprite: { size: 1 } }",
            "- { name: A, at: [0, 0, -1], Sprite: { size: 1, color: [1, 0, 0] } }\n"
            "- { name: B, Sprite: { size: 1 } }",
-           "- { name: A, layer: UI, Sprite: { size: 1, color: [1, 0, 0], order: -9 } }\n"
-           "- { name: Over, Camera: { depth: 1, mask: UI } }\n- { name: B, Sprite: { size: 1 } }",
+           "- { name: A, layer: UIWidgets, Sprite: { size: 1, color: [1, 0, 0], order: -9 } }\n"
+           "- { name: Over, Camera: { depth: 1, mask: UIWidgets } }\n- { name: B, Sprite: { size: "
+           "1 } }",
            "- { name: B, Sprite: { size: 1 } }\n"
            "- { name: A, Sprite: { size: 1, color: [1, 0, 0] } }",
        }) {
