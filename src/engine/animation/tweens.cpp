@@ -1,6 +1,7 @@
 #include "engine/animation/tweens.h"
 
-#include "engine/render/renderer.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/widget.h"
 
 namespace engine {
 
@@ -40,14 +41,26 @@ void TweenRotation::Apply(float factor) {
 
 void TweenAlpha::Apply(float factor) {
   const float alpha = Clamp01(At(factor));
+  if (const Ref<Panel> panel = Get<Panel>()) {
+    panel->alpha = alpha;
+  } else if (const Ref<Widget> widget = Get<Widget>()) {
+    widget->alpha = alpha;
+  } else if (const Ref<WidgetGroup> group = Get<WidgetGroup>()) {
+    group->alpha = alpha;
+  }
+  // Widgets inherit their alpha through the panels; sprites and skeletons among them do not.
   for (const Ref<Renderer>& renderer : Owner().GetAllInChildren<Renderer>(Inactive::Include)) {
-    renderer->fade = alpha;
+    if (!renderer.As<Panel>()) renderer->fade = alpha;
   }
 }
 
 void TweenColor::Apply(float factor) {
   const Color color = At(Clamp01(factor));
-  if (const Ref<Renderer> renderer = Get<Renderer>()) renderer->color = color;
+  if (const Ref<Widget> widget = Get<Widget>()) {
+    widget->color = color;
+  } else if (const Ref<Renderer> renderer = Get<Renderer>()) {
+    renderer->color = color;
+  }
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "gameplay/actors/role.h"
 #include "gameplay/skeletons/sk_anim_ctl.h"
+#include "input_ui/navigation.h"
 #include "shell/zub.h"
 
 namespace game {

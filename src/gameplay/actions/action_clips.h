@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/animation/animation_name.h"
-#include "input_ui/navigation.h"
+
 #include "shell/base/base_object.h"
 
 namespace engine {
@@ -16,6 +16,7 @@ namespace game {
 
 class Role;
 class SKAnimCtl;
+enum class ZubDirection;
 
 class ActionClip : public BaseObject {
  public:

@@ -1,6 +1,7 @@
 // Components that turn progress into more progress.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/player/player_ids.h"
@@ -8,6 +9,8 @@
 #include "shell/ids.h"
 
 namespace game {
+
+using DiaryPageId = std::string;  // A row of the book table.
 
 // Lists the pages that a piece of progress stands for. Only pills really unlock pages.
 class UnlockDiaryPages : public TriggerObject {

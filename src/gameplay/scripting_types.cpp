@@ -1,0 +1,84 @@
+#include "gameplay/scripting_types.h"
+
+#include "gameplay/actions/action_triggers.h"
+#include "gameplay/bag/bag_control.h"
+#include "gameplay/bag/bag_items.h"
+#include "gameplay/bag/collect_prop_effect.h"
+#include "gameplay/props/prop.h"
+#include "gameplay/props/prop_area.h"
+#include "gameplay/skeletons/movie_clip.h"
+#include "gameplay/skeletons/skeleton_button.h"
+#include "gameplay/skeletons/skeleton_triggers.h"
+#include "gameplay/story/story_level.h"
+#include "gameplay/story/story_scene.h"
+#include "gameplay/triggers/scene_triggers.h"
+#include "gameplay/unlocks/animation_controll.h"
+#include "gameplay/unlocks/unlock_conditions.h"
+
+namespace game {
+
+void RegisterScripting(TypeRegistry& types) {
+  types.Add<ActiveTrigger>();
+  types.Add<EnableTrigger>();
+  types.Add<ChangeSortingTrigger>();
+  types.Add<TriggerByGameId>();
+  types.Add<TriggerByPropResource>();
+  types.Add<TriggerByTriggers>();
+  types.Add<PlayTriggers>();
+  types.Add<WaitTrigger>();
+  types.Add<TriggerOnStart>();
+
+  types.Add<SKBaseTrigger>();
+  types.Add<SKAnimTrigger>();
+  types.Add<SequenceSKAnimTrigger>();
+  types.Add<RandomAnimTrigger>();
+  types.Add<TriggerBySkeletonEvent>();
+
+  types.Add<SkeletonButton>();
+
+  types.Add<MovieClip>();
+
+  types.Add<ActionClip>();
+  types.Add<WaitActionClip>();
+  types.Add<WaitEndOfFrameClip>();
+  types.Add<WalkActionClip>();
+  types.Add<AnimationActionClip>();
+  types.Add<ActionClipList>();
+  types.Add<ActionArea>();
+  types.Add<PlayActionsTrigger>();
+  types.Add<WalkToTrigger>();
+
+  types.Add<UnlockByGameIds>();
+  types.Add<UnlockByCount>();
+  types.Add<UnlockTrigger>();
+  types.Add<UnlockAchieveTrigger>();
+  types.Add<UnlockDiaryPages>();
+  types.Add<UnlockDiaryPagesByGameIds>();
+  types.Add<UnlockDiaryPagesByPropIds>();
+
+  types.Add<AnimationControll>();
+  types.Add<AnimTrigger>();
+  types.Add<PlayAnimTrigger>();
+
+  types.Add<Prop>();
+  types.Add<PropHideControl>();
+
+  types.Add<PropArea>();
+  types.Add<FakeUseProp>();
+  types.Add<FakeUse_Level24>();
+
+  types.Add<BagControl>();
+
+  types.Add<BagPropItem>();
+  types.Add<BagDropItem>();
+
+  types.Add<CollectPropEffect>();
+
+  types.Add<StoryLevel>();
+  types.Add<LevelStory4Text>();
+  types.Add<BeginAnim>();
+
+  types.Add<StoryScene>();
+}
+
+}  // namespace game
