@@ -108,8 +108,12 @@ void ButtonScale::Describe(Type<ButtonScale>& type) {
       .Field("duration", &ButtonScale::duration);
 }
 
+void ButtonScale::OnHover(bool isOver) {
+  if (followsPointer) ShowHover(isOver);
+}
+
 void ButtonScale::OnPress(bool isPressed) {
-  isPressed ? Aim(pressed) : OnHover(EventCamera::Hovered() == &Owner());
+  if (followsPointer) isPressed ? ShowPress() : ShowHover(EventCamera::Hovered() == &Owner());
 }
 
 void ButtonScale::Aim(float factor) {

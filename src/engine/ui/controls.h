@@ -64,13 +64,17 @@ class ButtonScale : public Component, public PointerHandler {
  public:
   static void Describe(Type<ButtonScale>& type);
 
-  void OnHover(bool isOver) override { Aim(isOver ? hover : 1); }
+  void ShowHover(bool hovered) { Aim(hovered ? hover : 1); }
+  void ShowPress() { Aim(pressed); }
+
+  void OnHover(bool isOver) override;
   void OnPress(bool isPressed) override;
 
   Ref<Object> target;  // By default its own object.
   float hover = 1.08f;
   float pressed = 0.95f;
   float duration = 0.12f;
+  bool followsPointer = true;  // Off when code alone decides the look.
 
  protected:
   void Update() override;
