@@ -129,6 +129,8 @@ void ButtonScale::Update() {
   Show(Lerp(from_, to_, progress_ * (2 - progress_)));
 }
 
+void ButtonScale::WhenEnabled() { OnHover(EventCamera::Hovered() == &Owner()); }
+
 void ButtonScale::WhenDisabled() {
   progress_ = 1;
   if (shown_ != 1) Show(1);

@@ -77,6 +77,7 @@ class ButtonScale : public Component, public PointerHandler {
   bool followsPointer = true;  // Off when code alone decides the look.
 
  protected:
+  void WhenEnabled() override;
   void Update() override;
   void WhenDisabled() override;
 
