@@ -2,7 +2,7 @@
 // once that is gone.
 #pragma once
 
-#include "gameplay/skeletons/skeleton_triggers.h"
+#include "gameplay/skeletons/skeleton_button.h"
 
 namespace game {
 

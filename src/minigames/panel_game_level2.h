@@ -1,0 +1,55 @@
+// Room 2: five stepped sliders, each to be set to its own step.
+#pragma once
+
+#include <vector>
+
+#include "input_ui/ui_input.h"
+#include "minigames/base/base_mini_game.h"
+
+namespace game {
+
+class ZubNavigationItem;
+class ZubUISlider;
+
+class PanelItem_Level2 : public ZubUIInput {
+ public:
+  static void Describe(Type<PanelItem_Level2>& type);
+
+  // Leaving keeps the hover here, too.
+  void OnHover(bool isOver) override;
+  void OnHoverThumb(Ref<Object> thumb, bool isOver) { OnHover(isOver); }
+  void OnAxisPressHandle(bool left, bool right, bool up, bool down);
+  void Finished() { SendEvent(); }
+  void SendEvent() { Owner().SendUp("LatticeItemChanged"); }
+  void UpdateStates();
+  void HoverItem(bool hover);
+  void OnHoverChangedHandle();
+
+  Ref<Object> ring, bg;  // Shown while it is hovered.
+  Ref<ZubUISlider> slider;
+  int currentvalue = 0;  // The step that a replay puts it back on.
+
+ protected:
+  void OnCreate() override;
+  void OnActivateHandle() override;
+  void OnDeactivateHandle() override;
+
+ private:
+  Ref<ZubNavigationItem> m_zubNavItem;
+};
+
+class PanelGame_Level2 : public BaseMiniGame {
+ public:
+  static void Describe(Type<PanelGame_Level2>& type);
+
+  void LatticeItemChanged();
+
+  std::vector<Ref<PanelItem_Level2>> panels;
+  std::vector<int> answers;
+
+ protected:
+  void OnReplayHandle() override;
+  void OnAxisPressHandle(bool left, bool right, bool up, bool down) override;
+};
+
+}  // namespace game

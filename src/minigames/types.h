@@ -1,0 +1,10 @@
+// The components of the puzzles and their popups.
+#pragma once
+
+#include "game.h"
+
+namespace game {
+
+void RegisterMinigames(TypeRegistry& types);
+
+}  // namespace game
