@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "input_ui/ui_input.h"
+#include "input_ui/widgets/zub_ui_input.h"
 #include "minigames/base/base_mini_game.h"
 
 namespace game {
