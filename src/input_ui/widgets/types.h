@@ -1,4 +1,4 @@
-// The game's widgets, hover navigation and screen fits, for scene data to name.
+// The game's widgets, hover navigation, finger input and key tips, for scene data to name.
 #pragma once
 
 #include "game.h"

@@ -1,7 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/picking.h"
-#include "engine/ui/ui_test.h"
+#include "support/ui_test.h"
 
 namespace engine {
 namespace {

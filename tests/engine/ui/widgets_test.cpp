@@ -4,7 +4,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/ui_test.h"
+#include "support/ui_test.h"
 
 namespace engine {
 namespace {
