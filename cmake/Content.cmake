@@ -16,11 +16,19 @@ endfunction()
 find_font(LATIN_FONT ComicNeue-Bold.otf)
 find_font(CHINESE_FONT LXGWWenKai-Bold.ttf)
 
+# The sound events that the game's code posts, for check-content to look up in the banks.
+set(posted_sounds ${PROJECT_BINARY_DIR}/posted-sounds.txt)
+add_custom_target(posted-sounds
+  COMMAND ${PROJECT_SOURCE_DIR}/tools/sound/list-posted.sh ${posted_sounds}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
+
 set(bake bake-art --kit ${PROJECT_SOURCE_DIR}/content/Kit)
 add_custom_target(content ALL
   COMMAND ${bake} --link Fonts/Latin.font ${LATIN_FONT} --link Fonts/Chinese.font ${CHINESE_FONT}
+          --link Banks/posted-by-code.txt ${posted_sounds}
           ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/content
   COMMENT "Baking content" VERBATIM)
 add_custom_target(test-content ALL
   COMMAND ${bake} ${PROJECT_SOURCE_DIR}/tests/content ${PROJECT_BINARY_DIR}/test-content
   COMMENT "Baking test content" VERBATIM)
+add_dependencies(content posted-sounds)

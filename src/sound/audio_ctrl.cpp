@@ -1,0 +1,100 @@
+#include "sound/audio_ctrl.h"
+
+#include "engine/audio/audio_host.h"
+#include "gameplay/areas/area_type.h"
+#include "sound/audio_manager.h"
+#include "sound/listener.h"
+
+namespace game::Sonaril {
+
+namespace {
+
+constexpr int kStopFadeMilliseconds = 300;
+constexpr int kLevelCount = 31;
+
+AudioManager& Manager() { return AudioManager::Instance(); }
+
+void LoadStartUpBanks() {
+  for (const char* bank : {"Init", "MainScene", "Music", "SystemSetting"}) Manager().LoadBank(bank);
+  for (int level = 1; level <= kLevelCount; ++level) {
+    Manager().LoadBank("Level" + std::to_string(level));
+  }
+  for (const char* bank :
+       {"Player", "LevelStory1", "LevelStory2", "LevelStory3", "LevelEnd", "UI"}) {
+    Manager().LoadBank(bank);
+  }
+}
+
+}  // namespace
+
+bool AudioCtrl::Init() {
+  if (std::exchange(isAudioCtrlInit(), true)) return true;
+  const Ref<Object> global = Object::Create("AudioManager");
+  global->Add<AudioTerminator>();
+  global->Add<AudioInitializer>();
+  global->Add<GlobalSoundObj>();
+  Manager().Init(global);
+  LoadStartUpBanks();
+  PlaySound("Music_Play");
+  return true;
+}
+
+PlayingId AudioCtrl::PlaySound(std::string_view eventName) {
+  return Manager().PlaySound(eventName);
+}
+
+PlayingId AudioCtrl::PlaySound(std::string_view eventName, Ref<Object> obj) {
+  return Manager().PlaySound(eventName, obj);
+}
+
+void AudioCtrl::PlaySound(const std::vector<AudioEvent>& events, Ref<Object> obj) {
+  Manager().PostEvents(obj, events);
+}
+
+SoundResult AudioCtrl::StopSound(std::string_view eventName) {
+  return Manager().StopSound(eventName, kStopFadeMilliseconds, FadeCurve::Linear);
+}
+
+SoundResult AudioCtrl::StopSound(std::string_view eventName, Ref<Object> obj) {
+  return Manager().StopSound(eventName, obj, kStopFadeMilliseconds, FadeCurve::Linear);
+}
+
+void AudioCtrl::SetState(std::string_view stateGroup, std::string_view state) {
+  Manager().SetState(stateGroup, state);
+}
+
+void AudioCtrl::SetSwitch(AreaType type, Ref<Object> obj) {
+  const bool named = type == AreaType::Carpet || type == AreaType::Wood || type == AreaType::Dirt;
+  SetSwitch("Surface_Type", EnumName(named ? type : AreaType::Concrete), obj);
+}
+
+void AudioCtrl::SetSwitch(std::string_view switchGroup, std::string_view switchValue,
+                          Ref<Object> obj) {
+  Audio::SetSwitch(switchGroup, switchValue, obj);
+}
+
+void AudioCtrl::SetRTPCValue(std::string_view name, float value) {
+  Audio::SetParameter(name, value);
+}
+
+void AudioCtrl::SetRTPCValue(std::string_view name, float value, Ref<Object> obj) {
+  Audio::SetParameter(name, value, obj);
+}
+
+void AudioCtrl::SetSoundVolume(float volume) { Manager().SetSoundVolume(volume); }
+void AudioCtrl::SetVoiceVolume(float volume) { Manager().SetVoiceVolume(volume); }
+void AudioCtrl::SetMusicVolume(float volume) { Manager().SetMusicVolume(volume); }
+
+void AudioCtrl::SoundCtrl(bool on) {
+  PlaySound(on ? AudioManager::SoundOn : AudioManager::SoundOff);
+}
+void AudioCtrl::VoiceCtrl(bool on) {
+  PlaySound(on ? AudioManager::VoiceOn : AudioManager::VoiceOff);
+}
+void AudioCtrl::MusicCtrl(bool on) {
+  PlaySound(on ? AudioManager::MusicOn : AudioManager::MusicOff);
+}
+
+void AudioCtrl::SetDefaultAudioListener(Ref<Object> obj) { Manager().AddDefaultAudioListener(obj); }
+
+}  // namespace game::Sonaril

@@ -1,0 +1,10 @@
+// The components of the sound layer that scene data may name.
+#pragma once
+
+#include "game.h"
+
+namespace game {
+
+void RegisterSound(TypeRegistry& types);
+
+}  // namespace game
