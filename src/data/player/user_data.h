@@ -63,8 +63,6 @@ class UserData {
   static bool IsAllCatEntered();
   static int RandomCatSeed();
   static void SetRandomCatSeed(int seed);
-  // Where the cat hides now: the seed picks among the levels where it has not been found.
-  static std::string CurrentCatLevel();
 
   static std::string GetExtraData(ExtraKey key, const std::string& defaultValue);
   static int GetExtraData(ExtraKey key, int defaultValue);

@@ -20,6 +20,7 @@ Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
   return &object;
 }
 
+Object::Object(std::string name) : name_(std::move(name)) {}
 Object::~Object() = default;
 
 std::string Object::Path() const { return Parent() ? parent_->Path() + "/" + name_ : name_; }

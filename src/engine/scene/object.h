@@ -132,7 +132,7 @@ class Object final : public Tracked {
   friend class Scenes;
   using Test = bool (*)(const Component*);
 
-  explicit Object(std::string name) : name_(std::move(name)) {}
+  explicit Object(std::string name);
 
   template <class T>
   static bool Is(const Component* component) {

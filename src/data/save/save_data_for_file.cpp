@@ -1,0 +1,283 @@
+#include "data/save/save_data_for_file.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/io/files.h"
+#include "engine/platform/clock.h"
+#include "engine/render/image.h"
+
+namespace game::Zubworks {
+namespace {
+
+using Text = const std::string&;
+
+constexpr std::string_view kExtension = ".sav";
+
+// Runs `work` and gives the reason when it throws.
+std::optional<std::string> FailureOf(const std::function<void()>& work) {
+  try {
+    work();
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
+std::optional<SaveValues> Decode(Text bytes) {
+  std::optional<SaveValues> values;
+  FailureOf([&] { values = JsonToValues(BytesToString(bytes)); });
+  return values;
+}
+
+bool HoldsData(Text bytes) { return !Decode(bytes).value_or(SaveValues()).empty(); }
+
+Text CheckedName(Text name) {
+  if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
+    throw FileError("a slot name or user id may hold no path separator or NUL");
+  }
+  return name;
+}
+
+std::string Suffix(Text name) { return name.empty() ? "" : "_" + CheckedName(name); }
+
+// Unpadded, as existing backups are named. So stamps do not sort by time.
+std::string Stamp() {
+  const DateTime now = LocalClock::Now();
+  return fmt::format("{}{}{}{}{}", now.year, now.month, now.day, now.hour, now.minute);
+}
+
+// Another user's backups share the prefix, but have more than digits behind it.
+bool IsBackupName(std::string_view name, Text prefix) {
+  if (!name.starts_with(prefix) || !name.ends_with(kExtension)) return false;
+  name.remove_prefix(prefix.size());
+  return name.find_first_not_of("0123456789") == name.size() - kExtension.size();
+}
+
+void WriteFile(Text folder, Text path, Text bytes) {
+  try {
+    Files::CreateFolder(folder);
+    Files::Replace(path, bytes);
+  } catch (const FileError& error) {
+    Log::Error("文件写入失败{}:{}", path, error.what());
+    throw;
+  }
+}
+
+}  // namespace
+
+void BaseFileSaveData::SetJsonData(Text json) {
+  if (!json.empty()) cacheData = JsonToValues(json);
+}
+
+void BaseFileSaveData::LoadSaveData(Text json, Text slotName) {
+  if (const auto failure = FailureOf([&] { JsonToValues(json); })) {
+    LoadDataFail(*failure, slotName);
+  } else {
+    LoadDataSuccess(json, slotName);
+  }
+}
+
+void BaseFileSaveData::LoadSaveBytes(Text bytes, Text slotName) {
+  std::string json;
+  if (const auto failure = FailureOf([&] { json = BytesToString(bytes); })) {
+    LoadDataFail(*failure, slotName);
+  } else {
+    LoadSaveData(json, slotName);
+  }
+}
+
+void BaseFileSaveData::SetData(Text key, Text value) {
+  cacheData[key] = value;
+  AutoSave();
+}
+
+std::string BaseFileSaveData::GetData(Text key, Text defaultValue) const {
+  const auto found = cacheData.find(key);
+  return found == cacheData.end() ? defaultValue : found->second;
+}
+
+void BaseFileSaveData::DeleteData(Text key) {
+  if (cacheData.erase(key) > 0) AutoSave();
+}
+
+void BaseFileSaveData::DeleteAllData() {
+  cacheData.clear();
+  AutoSave();
+}
+
+SaveDataForFile::SaveDataForFile(std::string userId, std::string savePath, std::string fileName,
+                                 std::shared_ptr<const BaseSaveSetting> setting)
+    : BaseFileSaveData(std::move(userId), std::move(setting)),
+      _savePath(std::move(savePath)),
+      _fileName(std::move(fileName)) {
+  OnInitHandle();
+}
+
+std::string SaveDataForFile::FileName() const { return _fileName + Suffix(UserId()); }
+
+std::string SaveDataForFile::GetFilePath(Text slotName) const {
+  return fmt::format("{}/{}{}{}", FolderPath(), FileName(), Suffix(slotName), kExtension);
+}
+
+std::string SaveDataForFile::BackupFilePath() const {
+  return fmt::format("{}/{}_{}{}", BackupFolderPath(), FileName(), Stamp(), kExtension);
+}
+
+std::string SaveDataForFile::GetCapturePath(Text slotName) const {
+  return CaptureFolder() + CheckedName(slotName) + ".png";
+}
+
+const SaveSettingForFile* SaveDataForFile::CurrentSetting() const {
+  return dynamic_cast<const SaveSettingForFile*>(&Setting());
+}
+
+void SaveDataForFile::OnLoadDataHandle(Text slotName) {
+  damaged_ = false;
+  std::string path, json;
+  std::optional<std::string> bytes;
+  const auto failure = FailureOf([&] {
+    path = GetFilePath(slotName);
+    bytes = Files::ReadIfExists(path);
+    LogInfo((bytes ? "发现存档：" : "未找到存档文件：") + path);
+    if (!bytes) return;
+    if (CurrentSetting() && CurrentSetting()->autoBackup) BackUpSaveFile(*bytes);
+    json = BytesToString(*bytes);
+    JsonToValues(json);
+  });
+  if (failure) {
+    damaged_ = bytes.has_value();
+    LoadDataFail(*failure, slotName);
+    LogInfo("存档读取失败：" + *failure + "===");
+    return;
+  }
+  loadedSlot_ = slotName;
+  LoadDataSuccess(json, slotName);
+  LogInfo(fmt::format("读取存档成功：{}===数据量:{}", path, bytes ? bytes->size() : 0));
+}
+
+void SaveDataForFile::OnSaveDataHandle(Text slotName, const SlotSaveParam* saveParam) {
+  std::string json;
+  const auto failure = FailureOf([&] {
+    const std::string path = GetFilePath(slotName);
+    if (slotName.empty() && !HasDataPrepared() && Files::Exists(path)) {
+      throw FileError(path + " was never loaded, so it is not overwritten");
+    }
+    json = JsonData();
+    WriteFile(FolderPath(), path, StringToBytes(json));
+    if (saveParam && saveParam->icon) SaveSlotCapture(slotName, *saveParam->icon);
+  });
+  if (failure) {
+    SaveFail(*failure, slotName);
+    LogInfo("存档保存失败：" + *failure);
+    return;
+  }
+  SaveSuccess(slotName);
+  LogInfo("存档保存成功：" + json);
+}
+
+void SaveDataForFile::OnDeleteSlotHandle(Text slotName) {
+  if (const auto failure = FailureOf([&] { Files::Delete(GetFilePath(slotName)); })) {
+    DeleteFail(*failure, slotName);
+  } else {
+    DeleteSuccess(slotName);
+  }
+}
+
+bool SaveDataForFile::OnHasSlotHandle(Text slotName) const {
+  bool exists = false;
+  FailureOf([&] { exists = Files::Exists(GetFilePath(slotName)); });
+  return exists;
+}
+
+std::shared_ptr<SlotSaveParam> SaveDataForFile::OnLoadSlotSaveParamHandle(Text slotName) const {
+  return std::make_shared<SlotSaveParam>(SlotSaveParam{LoadSlotCapture(slotName)});
+}
+
+std::shared_ptr<const Image> SaveDataForFile::LoadSlotCapture(Text slotName) const {
+  try {
+    const std::optional<std::string> bytes = Files::ReadIfExists(GetCapturePath(slotName));
+    if (!bytes) return nullptr;
+    std::optional<Image> image = DecodeImage(*bytes);
+    if (!image) throw Error("not a PNG or JPEG picture");
+    return std::make_shared<Image>(std::move(*image));
+  } catch (const Error& error) {
+    Log::Error("截图读取失败：{}===={}", slotName, error.what());
+    return nullptr;
+  }
+}
+
+void SaveDataForFile::SaveSlotCapture(Text slotName, const Image& icon) const {
+  if (icon.Empty()) throw Error("the slot's picture is empty");
+  WriteFile(CaptureFolder(), GetCapturePath(slotName), EncodePng(icon));
+}
+
+void SaveDataForFile::BackUpSaveFile(Text bytes) const {
+  const auto failure = FailureOf([&] {
+    const std::string path = BackupFilePath();
+    if (!HoldsData(bytes) && HoldsData(Files::ReadIfExists(path).value_or(""))) return;
+    Files::CreateFolder(BackupFolderPath());
+    Files::Replace(path, bytes);
+  });
+  if (failure) Log::Error("存档备份失败：{}", *failure);
+}
+
+// Empty when there is none.
+std::string SaveDataForFile::NewestGoodBackup() const {
+  if (!Files::FolderExists(BackupFolderPath())) return "";
+  std::vector<std::pair<int64_t, std::string>> backups;
+  for (Text path : Files::ListFiles(BackupFolderPath())) {
+    if (IsBackupName(Files::NameOf(path), FileName() + "_")) {
+      backups.emplace_back(Files::ModifiedTime(path), path);
+    }
+  }
+  std::sort(backups.rbegin(), backups.rend());
+  for (const auto& backup : backups) {
+    std::string bytes;
+    // Giving up here would lock the player out for as long as that one file stays unreadable.
+    if (const auto failure = FailureOf([&] { bytes = Files::Read(backup.second); })) {
+      Log::Error("存档备份读取失败：{}", *failure);
+    }
+    if (HoldsData(bytes)) return backup.second;
+  }
+  return "";
+}
+
+// Writes the bytes under a name that holds nothing else, and returns its path.
+std::string SaveDataForFile::SetAside(Text bytes) const {
+  for (int number = 1;; ++number) {
+    const std::string path =
+        fmt::format("{}/{}_{}-{}{}", DamagedFolderPath(), FileName(), Stamp(), number, kExtension);
+    if (Files::ReadIfExists(path).value_or(bytes) != bytes) continue;
+    WriteFile(DamagedFolderPath(), path, bytes);
+    return path;
+  }
+}
+
+void SaveDataForFile::RecoverDamagedFile() {
+  const auto failure = FailureOf([&] {
+    const std::string path = GetFilePath("");
+    const std::optional<std::string> bytes = Files::ReadIfExists(path);
+    if (!bytes || Decode(*bytes)) return;
+
+    // The damaged file goes last. Were it gone early, a failure here would pass for a first start.
+    const std::string backup = NewestGoodBackup();
+    const std::string aside = SetAside(*bytes);
+    if (backup.empty()) {
+      Files::Delete(path);
+      Log::Warning("损坏的存档已移至{}，没有可用的备份，从空存档开始", aside);
+    } else {
+      Files::Copy(backup, path);
+      Log::Warning("损坏的存档已移至{}，已恢复备份{}", aside, backup);
+    }
+  });
+  if (failure) Log::Error("存档恢复失败：{}", *failure);
+}
+
+bool SaveDataForFile::KeepCopy() {
+  return !FailureOf([&] {
+    Log::Warning("存档副本已保存至{}", SetAside(Files::Read(GetFilePath(loadedSlot_))));
+  });
+}
+
+}  // namespace game::Zubworks
