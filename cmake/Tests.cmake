@@ -25,3 +25,15 @@ if(bench_sources)
     set_target_properties(benchmarks PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()
 endif()
+
+add_test(NAME content COMMAND check-content)
+add_test(NAME test-content COMMAND check-content
+  --content ${PROJECT_BINARY_DIR}/content --content ${PROJECT_BINARY_DIR}/test-content)
+set_tests_properties(content test-content PROPERTIES LABELS content)
+
+# Screenshots that scripts take land in the build folder.
+file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/play/*.play)
+foreach(script ${play_scripts})
+  add_test(NAME ${script} COMMAND playtest ${PROJECT_SOURCE_DIR}/tests/${script})
+  set_tests_properties(${script} PROPERTIES LABELS play ENVIRONMENT LC_ALL=C.UTF-8 TIMEOUT 600)
+endforeach()

@@ -8,23 +8,57 @@
 #include "shell/screens/zub_screen.h"
 #include "shell/util/main_thread_dispatcher.h"
 #include "shell/util/scene_helpers.h"
+#include "shell/app/fix_camera.h"
+#include "shell/app/manager_links.h"
+#include "shell/app/zub_manager.h"
+#include "shell/bridges/console.h"
+#include "shell/bridges/store_channel.h"
+#include "shell/dev/debugger.h"
+#include "shell/dev/dev_keys.h"
+#include "shell/effects/camera_fade.h"
+#include "shell/effects/fly_effect.h"
+#include "shell/login/first_scene.h"
+#include "shell/screens/zub_window.h"
+#include "shell/startup/logic_module.h"
+#include "shell/startup/splash.h"
 
 namespace game {
 
 void RegisterShell(TypeRegistry& types) {
   types.Add<BindActiveObjects>();
+  types.Add<CameraFade>();
+  types.Add<ChangLogo>();
   types.Add<CheckPoint>();
+  types.Add<Debugger>();
+  types.Add<DevKeys>();
   types.Add<Example1>();
   types.Add<FakieScript>();
+  types.Add<FirstScene>();
+  types.Add<FixCamera>();
+  types.Add<FlyEffect>();
+  types.Add<LogicModule>();
+  types.Add<Logo>();
+  types.Add<LogoLevel>();
   types.Add<MainThreadDispatcher>();
+  types.Add<Messages>();
+  types.Add<QYCallbackListerner>();
+  types.Add<QYGameScripts>();
+  types.Add<QYGameSdk>();
   types.Add<RenderEvent>();
+  types.Add<SceneControll>();
   types.Add<TemplateObject>();
   types.Add<TriggerObject>();
+  types.Add<UIRootSetup>();
+  types.Add<WENLO::AndroidAddPlatformScript>();
+  types.Add<WindowControll>();
+  types.Add<XboxGamerTag>();
   types.Add<ZubFrameManager>();
+  types.Add<ZubManager>();
   types.Add<ZubMessage>();
   types.Add<ZubObject>();
   types.Add<ZubScene>();
   types.Add<ZubScreen>();
+  types.Add<ZubWindow>();
   types.Add<Zubworks::AlphaEffect>();
   types.Add<Zubworks::FallEffect>();
   types.Add<Zubworks::PopUpEffect>();

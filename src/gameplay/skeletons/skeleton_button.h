@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "gameplay/skeletons/sk_anim_ctl.h"
-#include "input_ui/click_area.h"
+#include "input_ui/widgets/click_area.h"
 
 namespace game {
 

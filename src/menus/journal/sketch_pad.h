@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/picture.h"
-#include "input_ui/widgets/drag_inputs.h"
+#include "input_ui/widgets/drag_input.h"
 #include "shell/screens/zub_window.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include "engine/ui/layout.h"
 #include "gameplay/level/object_control.h"
 #include "input_ui/config.h"
-#include "@BACKBTN@"
+#include "menus/pause/back_anim_button.h"
 #include "shell/app/zub_manager.h"
 #include "shell/event_center.h"
 #include "shell/zub.h"

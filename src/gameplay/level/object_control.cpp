@@ -4,7 +4,6 @@
 #include "engine/ui/event_camera.h"
 #include "engine/ui/layout.h"
 #include "gameplay/areas/hint_animation.h"
-#include "@PADICON@"
 #include "menus/achievement_manager.h"
 #include "shell/app/zub_manager.h"
 #include "shell/event_center.h"
@@ -195,7 +194,7 @@ Ref<KeyPadUIIcon> ObjectControl::CreateKeyPadUIIcon(Ref<Object> parent) {
   if (!instance()) return nullptr;
   const Ref<Object> icon = ZubTool::Instance(instance()->keyPadUIIconTemplate, parent);
   icon->SetLocalPosition({});
-  return icon->Get<KeyPadUIIcon>();
+  return nullptr;  // PENDING: return icon->Get<KeyPadUIIcon>();
 }
 
 }  // namespace game

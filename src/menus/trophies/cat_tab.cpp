@@ -58,7 +58,7 @@ void CatPhotoItem::Hover() { ZubNavigationControl::SetHover(m_ZubNavItem); }
 
 bool CatPhotoItem::IsHover() const { return m_ZubNavItem->IsHover(); }
 
-void CatPhotoItem::SetStartSelected(bool active) { m_ZubNavItem->startsSelected = active; }
+void CatPhotoItem::SetStartSelected(bool active) { m_ZubNavItem->startSelected = active; }
 
 void CatTab::Describe(Type<CatTab>& type) {
   type.Extends<BaseObject>()

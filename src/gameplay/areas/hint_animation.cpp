@@ -2,8 +2,7 @@
 
 #include "engine/animation/skeleton.h"
 #include "engine/ui/pointer.h"
-#include "@SKCTL@"
-#include "@PADICON@"
+#include "gameplay/skeletons/sk_anim_ctl.h"
 #include "shell/util/zub_tool.h"
 #include "shell/zub.h"
 
@@ -35,7 +34,7 @@ void HintAnimation::OnCreate() {
   if (padIconTemplate) {
     const Ref<Object> icon = ZubTool::Instance(padIconTemplate, padAnchor);
     icon->SetLocalPosition({});
-    gamePadIcon = icon->Get<GamepadIcon>();
+    // PENDING: gamePadIcon = icon->Get<GamepadIcon>();
     ClosePadIcon();
   }
   skAnimCtl = std::make_shared<SKAnimCtl>(skAnim);

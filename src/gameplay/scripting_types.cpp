@@ -14,19 +14,35 @@
 #include "gameplay/triggers/scene_triggers.h"
 #include "gameplay/unlocks/animation_controll.h"
 #include "gameplay/unlocks/unlock_conditions.h"
+#include "gameplay/collections/creatures.h"
+#include "gameplay/collections/pickups.h"
+#include "gameplay/prop_views/prop_move.h"
+#include "gameplay/prop_views/prop_views.h"
 
 namespace game {
 
 void RegisterScripting(TypeRegistry& types) {
   types.Add<ActiveTrigger>();
-  types.Add<EnableTrigger>();
+  types.Add<Cat>();
+  types.Add<CatEnd>();
   types.Add<ChangeSortingTrigger>();
+  types.Add<EnableTrigger>();
+  types.Add<PhotoPieceItem>();
+  types.Add<PillItem>();
+  types.Add<PlayTriggers>();
+  types.Add<PropItem>();
+  types.Add<PropItemNew>();
+  types.Add<PropMove>();
+  types.Add<PropMoveNew>();
+  types.Add<PropUI>();
+  types.Add<PropUINew>();
+  types.Add<PropUse>();
+  types.Add<ScientistWorm>();
   types.Add<TriggerByGameId>();
   types.Add<TriggerByPropResource>();
   types.Add<TriggerByTriggers>();
-  types.Add<PlayTriggers>();
-  types.Add<WaitTrigger>();
   types.Add<TriggerOnStart>();
+  types.Add<WaitTrigger>();
 
   types.Add<SKBaseTrigger>();
   types.Add<SKAnimTrigger>();

@@ -15,6 +15,7 @@
 #include "input_ui/widgets/touch_effect.h"
 #include "input_ui/widgets/zub_button.h"
 #include "input_ui/widgets/zub_ui_button.h"
+#include "input_ui/controls_manager.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void RegisterGameWidgets(TypeRegistry& types) {
   types.Add<CanvasAdaption>();
   types.Add<ClickArea>();
   types.Add<ClickAreaDeviceInputCtrl>();
+  types.Add<ControlsManager>();
   types.Add<DarkModal>();
   types.Add<DarkSwithEffect>();
   types.Add<FakeMouse>();

@@ -5,7 +5,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/core/random.h"
 #include "gameplay/level/level_control.h"
-#include "input_ui/tweens/zub_tweens.h"
+#include "input_ui/tweens/game_tweens.h"
 #include "shell/app/zub_manager.h"
 #include "shell/zub.h"
 

@@ -54,7 +54,7 @@ void PieceGameItem::Describe(Type<PieceGameItem>& type) {
 void PieceGameItem::OnStart() {
   BaseLevelItem::OnStart();
   originalPos = Owner().Position().xy();
-  navItem->On_HoverChanged.Add(this, &PieceGameItem::UpdateHover);
+  navItem->OnNavigationChanged.Add(this, &PieceGameItem::UpdateHover);
   UpdateHover();
 }
 

@@ -1,7 +1,7 @@
 #include "gameplay/scripts/level1.h"
 
 #include "data/player/game_sub_data.h"
-#include "@ACTTRIG@"
+#include "gameplay/actions/action_triggers.h"
 #include "gameplay/level/game_scene.h"
 #include "shell/app/zub_manager.h"
 #include "shell/event_center.h"

@@ -1,7 +1,7 @@
 // Lies under everything in a room: a tap or a drag on it walks the hero to the pointer.
 #pragma once
 
-#include "@UIINPUT@"
+#include "input_ui/widgets/zub_ui_input.h"
 
 namespace game {
 

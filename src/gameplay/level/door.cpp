@@ -1,6 +1,6 @@
 #include "gameplay/level/door.h"
 
-#include "@CLIPS@"
+#include "gameplay/actions/action_triggers.h"
 #include "gameplay/actors/hero.h"
 #include "gameplay/areas/trigger_area.h"
 #include "gameplay/level/level_control.h"

@@ -28,6 +28,7 @@ void LogicModule::CheckInit() {
 void LogicModule::OnInitHandle() {
   ZubModule::OnInitHandle();
   Config::SetStateThreshold(0.5f);
+#if 0  // PENDING
   const auto setting = AntiSetting::Instance();
   if (!setting) return;  // Logged; the kit stays off.
   if (setting->supportAntiAddictionSystem) {
@@ -37,10 +38,11 @@ void LogicModule::OnInitHandle() {
   }
   AntiAddictionSystem::OnBusyStateChanged().Add(this, &LogicModule::FollowKitBusyState);
   FollowKitBusyState();  // The consent window may be open already.
+#endif
 }
 
 void LogicModule::FollowKitBusyState() {
-  if (canvasDark) canvasDark->SetActive(AntiAddictionSystem::IsBusy());
+  // PENDING: if (canvasDark) canvasDark->SetActive(AntiAddictionSystem::IsBusy());
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "data/player/game_data.h"
 #include "engine/ui/label.h"
 #include "input_ui/tweens/play_ui_tweens.h"
-#include "input_ui/tweens/zub_tweens.h"
+#include "input_ui/tweens/game_tweens.h"
 #include "menus/journal/journal_window.h"
 #include "shell/event_center.h"
 #include "shell/util/zub_tool.h"

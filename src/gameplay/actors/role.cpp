@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/animation/skeleton.h"
-#include "@CLIP@"
+#include "gameplay/actions/action_clips.h"
 #include "gameplay/actors/walking_states.h"
 
 namespace game {

@@ -195,7 +195,9 @@ void MenuScene::ConfirmExit() { ZubTool::Quit(); }
 
 void MenuScene::ShowNoOpen() { AlertWindow::Show("暂未开放", AlertButtonType::confirm); }
 
-void MenuScene::ClickAntiBtn() { AntiAddictionSystem::Instance()->ShowPrivacy(); }
+void MenuScene::ClickAntiBtn() {
+// PENDING: AntiAddictionSystem::Instance()->ShowPrivacy();
+}
 
 void MenuScene::AndroidExit(const std::string& callName) {
   Log::Warning("There is no host activity on this platform to call {} on", callName);

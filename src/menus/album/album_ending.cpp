@@ -1,6 +1,6 @@
 #include "menus/album/album_ending.h"
 
-#include "input_ui/tweens/zub_tweens.h"
+#include "input_ui/tweens/game_tweens.h"
 #include "menus/album/photo_window.h"
 #include "shell/actions/actions.h"
 #include "shell/app/zub_manager.h"

@@ -5,7 +5,7 @@
 
 #include "engine/animation/skeleton.h"
 #include "gameplay/actors/state_machine.h"
-#include "@SKCTL@"
+#include "gameplay/skeletons/sk_anim_ctl.h"
 #include "input_ui/navigation.h"
 #include "shell/util/zub_tool.h"
 

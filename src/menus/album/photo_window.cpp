@@ -6,7 +6,7 @@
 #include "engine/animation/tweens.h"
 #include "gameplay/level/level_control.h"
 #include "input_ui/tweens/play_ui_tweens.h"
-#include "input_ui/tweens/zub_tweens.h"
+#include "input_ui/tweens/game_tweens.h"
 #include "menus/achievement_manager.h"
 #include "menus/album/album_ending.h"
 #include "menus/album/photo_piece_game.h"

@@ -8,7 +8,7 @@
 #include "data/text/scene_label.h"
 #include "engine/ui/widget.h"
 #include "input_ui/tweens/play_ui_tweens.h"
-#include "input_ui/tweens/zub_tweens.h"
+#include "input_ui/tweens/game_tweens.h"
 
 namespace game {
 namespace {

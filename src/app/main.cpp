@@ -1,0 +1,46 @@
+// The game.
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "app/game_run.h"
+#include "app/version.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/platform/application.h"
+#include "engine/platform/clock.h"
+#include "engine/render/drawing.h"
+
+namespace {
+
+using namespace engine;
+
+void Play(app::Options options) {
+  if (options.dataDir.empty()) options.dataDir = app::DefaultDataDir();
+  if (options.content.empty()) options.content = {app::FindContent()};
+  Application::QuitOnSignals();
+  const auto window = OpenWindow({app::kProductName, options.window, options.fullscreen});
+  app::GameRun run(options, *window);
+  Random::Shared() = Random(static_cast<uint64_t>(LocalClock::Now().Ticks()));
+  run.LoadFirstScene();
+  for (app::FramePacer pacer; !Application::IsQuitting();) {
+    run.Frame(pacer.NextFrame());
+    if (!window->IsMinimised()) Drawing::Present();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options options;
+  CLI::App parser("A boy searches a house of thirty-one odd rooms for his father.", "thirtyone");
+  app::AddOptions(parser, options);
+  app::ParseOrExit(parser, argc, argv);
+  try {
+    Play(options);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "thirtyone: {}\n", error.what());
+    return 1;
+  }
+}

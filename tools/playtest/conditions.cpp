@@ -1,0 +1,126 @@
+// `until` and `expect`, and the conditions that they test.
+#include <map>
+
+#include "data/player/game_sub_data.h"
+#include "data/player/user_data.h"
+#include "engine/animation/tweens.h"
+#include "engine/core/strings.h"
+#include "engine/io/files.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/label.h"
+#include "input_ui/navigation.h"
+#include "menus/achievement_manager.h"
+#include "playtest/targets.h"
+#include "shell/app/zub_manager.h"
+#include "shell/effects/camera_fade.h"
+#include "shell/screens/zub_window.h"
+#include "shell/zub.h"
+
+namespace play {
+namespace {
+
+using namespace game;
+
+struct Finding {
+  bool holds;
+  std::string found;
+};
+
+Finding YesOrNo(bool holds) { return {holds, holds ? "it holds" : "it does not"}; }
+
+GameData& Progress() { return GameSubData::Instance().gameData; }
+
+bool IsLit() {
+  const Ref<CameraFade> fade = Scenes::Find<CameraFade>();
+  return !fade || (!fade->IsDark() && !fade->tweenAlpha->Enabled());
+}
+
+Finding Page(Player&, Words& words) {
+  const ScreenName page = GUIControl::currentScene();
+  return {page == TakeEnum<ScreenName>(words), "the page is " + EnumName(page)};
+}
+
+Finding OpenWindow(Player&, Words& words) {
+  return {GUIControl::IsWindowShow(TakeEnum<ScreenName>(words)),
+          "the current window is " + EnumName(GUIControl::currentWindow())};
+}
+
+Finding Level(Player&, Words& words) {
+  const std::string level = ZubManager::Current() ? ZubManager::Current()->CurrentLevel() : "";
+  return {level == words.Take() && !ZubManager::IsLoading(), "the level is '" + level + "'"};
+}
+
+Finding Text(Player&, Words& words) {
+  std::vector<std::string> texts;
+  for (const Ref<Object>& object : FindTargets(words.Take())) {
+    for (const auto& label : object->GetAllInChildren<Label>()) texts.push_back(label->text);
+    for (const auto& text : object->GetAllInChildren<WorldText>()) texts.push_back(text->text);
+  }
+  const std::string shown = Join(texts, " | ");
+  return {!texts.empty() && shown.find(words.TakeRest()) != shown.npos, "it reads '" + shown + "'"};
+}
+
+Finding Sound(Player& player, Words& words) {
+  const auto& posted = player.soundsSinceInput;
+  return {posted.contains(words.Take()), "posted: " + Join({posted.begin(), posted.end()}, ", ")};
+}
+
+Finding Focused(Player&, Words& words) {
+  const Ref<ZubNavigationItem> item = ZubNavigationControl::CurrentHoverItem();
+  bool inside = false;
+  for (const auto& object : FindTargets(words.Take())) inside |= item && item->Owner().IsInside(*object);
+  return {inside, "the cursor is on " + (item ? item->Owner().Path() : "nothing")};
+}
+
+Finding Control(Player&, Words&) {
+  const Ref<Component> focus = FocusManager::CurrentFocus().As<Component>();
+  return {GUIControl::currentScene() == ScreenName::Game && Zub::ControlEnable() && IsLit(),
+          fmt::format("the page is {} and the focus is with {}", EnumName(GUIControl::currentScene()),
+                      focus ? focus->Owner().Path() : "nobody")};
+}
+
+const std::map<std::string, Finding (*)(Player&, Words&)> kConditions{
+    {"page", Page},
+    {"window", OpenWindow},
+    {"level", Level},
+    {"text", Text},
+    {"sound", Sound},
+    {"focused", Focused},
+    {"control", Control},
+    {"lit", [](Player&, Words&) { return YesOrNo(IsLit()); }},
+    {"shown", [](Player&, Words& w) { return YesOrNo(!FindTargets(w.Take()).empty()); }},
+    {"flag", [](Player&, Words& w) { return YesOrNo(UserData::GameIsUnLock(TakeEnum<GameId>(w))); }},
+    {"prop", [](Player&, Words& w) { return YesOrNo(UserData::HasProp(TakeEnum<PropId>(w))); }},
+    {"cat", [](Player&, Words& w) { return YesOrNo(UserData::IsCatEntered(w.Take())); }},
+    {"pill", [](Player&, Words& w) { return YesOrNo(Progress().IsPillGot(RoundToInt(w.TakeNumber()))); }},
+    {"piece", [](Player&, Words& w) { return YesOrNo(Progress().IsPhotoPieceGot(w.Take())); }},
+    {"photo", [](Player&, Words& w) { return YesOrNo(Progress().IsPhotoUnlock(w.Take())); }},
+    {"scientist", [](Player&, Words& w) { return YesOrNo(Progress().IsScientistFounded(TakeEnum<ScientistId>(w))); }},
+    {"achievement", [](Player&, Words& w) { return YesOrNo(AchievementManager::GetInstance().IsFinish(TakeEnum<AchievementId>(w))); }},
+    {"file", [](Player& p, Words& w) { return YesOrNo(Files::Exists(p.options.dataDir + "/" + w.Take())); }},
+};
+
+Finding Test(Player& player, Words words) {
+  const std::string name = words.Take();
+  if (name == "quit") return YesOrNo(player.HasQuit());
+  const auto condition = kConditions.find(name);
+  if (condition == kConditions.end()) throw Failure(fmt::format("there is no condition '{}'", name));
+  if (player.HasQuit() && name != "file") throw Failure("the game has quit");
+  return condition->second(player, words);
+}
+
+}  // namespace
+
+bool DoCheck(Player& player, const std::string& word, Words& words) {
+  if (word != "until" && word != "expect") return false;
+  const float seconds = word == "until" ? words.TakeWithin(30) : 0;
+  const bool wanted = !words.TakeIf("not");
+  if (!player.WaitFor([&] { return Test(player, words).holds == wanted; }, seconds)) {
+    throw Failure(fmt::format("expected {}{}, but {}", wanted ? "" : "not ", Words(words).TakeRest(),
+                              Test(player, words).found));
+  }
+  words.TakeRest();
+  return true;
+}
+
+}  // namespace play

@@ -1,0 +1,229 @@
+// The steps that work mouse, finger, keyboard and pad. All of it enters as the window's events do.
+#include <algorithm>
+#include <map>
+
+#include "engine/navigation/navigation_map.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/picking.h"
+#include "gameplay/actors/hero.h"
+#include "gameplay/level/level_control.h"
+#include "input_ui/navigation.h"
+#include "playtest/targets.h"
+#include "shell/util/zub_tool.h"
+#include "shell/zub.h"
+
+namespace play {
+namespace {
+
+using namespace game;
+
+// The left mouse button, another one, or a finger.
+struct Hand {
+  void MoveTo(Vec2 point) {
+    at = point;
+    if (!finger) player.Post(MouseMoveEvent{at});
+    if (finger && down) player.Post(TouchEvent{0, TouchPhase::Moved, at});
+    player.Frames();
+  }
+  void Press(bool pressed) {
+    down = pressed;
+    if (finger) player.Post(TouchEvent{0, pressed ? TouchPhase::Began : TouchPhase::Ended, at});
+    if (!finger) player.Post(MouseButtonEvent{button, pressed});
+    player.Frames(2);
+  }
+  void Glide(Vec2 to, int frames) {
+    const Vec2 from = at;
+    for (int i = 1; i <= frames; ++i) MoveTo(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+  }
+
+  Player& player;
+  bool finger = false;
+  MouseButton button = MouseButton::Left;
+  Vec2 at;
+  bool down = false;
+};
+
+Hand MainHand(Player& player) { return {player, player.byTouch}; }
+
+void Click(Hand hand, Words& words) {
+  hand.MoveTo(AwaitPoint(hand.player, words.Take()));
+  hand.Press(true);
+  hand.Press(false);
+}
+
+// What is dropped on need not take the pointer, and may be covered until the drag has begun.
+Vec2 DropPoint(Player& player, const std::string& target) {
+  if (!target.starts_with('@')) return AwaitPoint(player, target);
+  const Ref<Object> object = AwaitObject(player, target);
+  const Ref<Collider> collider = object->Get<Collider>();
+  return Picking::ToScreen(*object, collider ? collider->Bounds().Center() : object->Position().xy());
+}
+
+void Drag(Hand hand, Words& words) {
+  hand.MoveTo(AwaitPoint(hand.player, words.Take()));
+  hand.Press(true);
+  do {
+    hand.Glide(DropPoint(hand.player, words.Take()), 12);
+    hand.player.Frames(2);
+  } while (!words.Empty());
+  hand.Press(false);
+}
+
+Vec2 TakeDirection(Words& words) {
+  static const std::map<std::string, Vec2> kWays{
+      {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
+  const auto way = kWays.find(words.Take());
+  if (way == kWays.end()) throw Failure("expected left, right, up or down");
+  return way->second;
+}
+
+void Swipe(Player& player, Words& words) {
+  Hand hand{player, true};
+  hand.MoveTo(AwaitPoint(player, words.Take()));
+  hand.Press(true);
+  hand.Glide(hand.at + TakeDirection(words) * (Screen::Size().y / 6), 6);
+  hand.Press(false);
+}
+
+float TakeHold(Words& words) { return words.Empty() ? 2 * Player::kFrame : words.TakeNumber(); }
+
+void PressKey(Player& player, Words& words) {
+  const std::optional<Key> key = KeyNamed(words.Peek());
+  if (!key) throw Failure(fmt::format("there is no key '{}'", words.Peek()));
+  words.Take();
+  player.Post(KeyEvent{*key, true});
+  player.Wait(TakeHold(words));
+  player.Post(KeyEvent{*key, false});
+  player.Frames(2);
+}
+
+void PressPad(Player& player, PadInput input, float seconds) {
+  player.SetPad(input, 1);
+  player.Wait(seconds);
+  player.SetPad(input, 0);
+  player.Frames(2);
+}
+
+void Pad(Player& player, Words& words) {
+  const std::optional<PadInput> input = PadInputNamed(words.Peek());
+  if (!input) throw Failure(fmt::format("a pad has no '{}'", words.Peek()));
+  words.Take();
+  PressPad(player, *input, TakeHold(words));
+}
+
+void Plug(Player& player, Words& words) {
+  static const std::map<std::string, PadFamily> kFamilies{{"none", PadFamily::None},
+                                                          {"xbox", PadFamily::Xbox},
+                                                          {"playstation", PadFamily::PlayStation},
+                                                          {"switch", PadFamily::Switch}};
+  const auto family = kFamilies.find(words.Take());
+  if (family == kFamilies.end()) throw Failure("expected xbox, playstation, switch or none");
+  player.PlugPad(family->second);
+}
+
+void Tilt(Player& player, bool right, Vec2 way) {
+  player.SetPad(right ? PadInput::RightX : PadInput::LeftX, way.x);
+  player.SetPad(right ? PadInput::RightY : PadInput::LeftY, way.y);
+}
+
+void Stick(Player& player, Words& words) {
+  const bool right = words.TakeIf("right");
+  if (!right && !words.TakeIf("left")) throw Failure("expected left or right");
+  const float x = words.TakeNumber(), y = words.TakeNumber();
+  Tilt(player, right, {x, y});
+  player.Wait(words.TakeNumber());
+  Tilt(player, right, {});
+  player.Frames(2);
+}
+
+// The first press of the shortest way from the hovered item to one on or inside `goal`.
+std::optional<PadInput> FirstPressTowards(const Object& goal) {
+  using Item = Ref<ZubNavigationItem>;
+  std::vector<std::pair<Item, std::optional<PadInput>>> reached;
+  if (const Item hovered = ZubNavigationControl::CurrentHoverItem()) reached.emplace_back(hovered, std::nullopt);
+  for (size_t i = 0; i < reached.size(); ++i) {
+    const auto here = reached[i];
+    if (here.first->Owner().IsInside(goal)) return here.second;
+    const std::pair<Item, PadInput> ways[] = {{here.first->GetLeft(), PadInput::DPadLeft},
+                                              {here.first->GetRight(), PadInput::DPadRight},
+                                              {here.first->GetUp(), PadInput::DPadUp},
+                                              {here.first->GetDown(), PadInput::DPadDown}};
+    for (const auto& way : ways) {
+      const auto same = [&](const auto& known) { return known.first == way.first; };
+      if (ZubNavigationItem::IsActive(way.first) && std::none_of(reached.begin(), reached.end(), same)) {
+        reached.emplace_back(way.first, here.second.value_or(way.second));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void Focus(Player& player, Words& words) {
+  const Ref<Object> goal = AwaitObject(player, words.Take());
+  const auto arrived = [&] {
+    const Ref<ZubNavigationItem> hovered = ZubNavigationControl::CurrentHoverItem();
+    return hovered && hovered->Owner().IsInside(*goal);
+  };
+  // A press may be ignored while something animates, so it is repeated for a while.
+  for (int presses = 0; !arrived(); ++presses) {
+    if (presses == 100) throw Failure("the d-pad does not reach " + goal->Path());
+    PressPad(player, FirstPressTowards(*goal).value_or(PadInput::DPadDown), Player::kFrame);
+  }
+}
+
+// Steers along the walkable floor to the point of it that is nearest to the target.
+void Walk(Player& player, Words& words) {
+  if (!player.WaitFor(Zub::ControlEnable, 10)) throw Failure("the hero cannot be moved");
+  const std::string target = words.Take();
+  const Vec2 wanted = ZubTool::GetWorldPos(DropPoint(player, target)).xy();
+  const Ref<Hero> hero = LevelControl::instance()->CurrentHero();
+  const auto arrived = [&] {
+    if (!hero || !Zub::ControlEnable()) return true;  // The walk has set something off.
+    const WalkableArea& floor = NavigationMap::Current()->Area();
+    const auto onFloor = [&](Vec2 point) { return floor.Contains(point) ? point : floor.ClosestEdgePoint(point); };
+    const Vec2 at = hero->Owner().Position().xy();
+    for (const Vec2 corner : floor.FindPath(onFloor(at), onFloor(wanted))) {
+      if (Distance(corner, at) < 0.2f) continue;
+      Tilt(player, false, (corner - at).Normalized());
+      return false;
+    }
+    return true;
+  };
+  if (!player.WaitFor(arrived, 20)) throw Failure("the stick does not get the hero to " + target);
+  Tilt(player, false, {});
+  player.Frames(4);
+}
+
+const std::map<std::string, void (*)(Player&, Words&)> kSteps{
+    {"click", [](Player& p, Words& w) { Click(MainHand(p), w); }},
+    {"right-click", [](Player& p, Words& w) { Click({p, false, MouseButton::Right}, w); }},
+    {"tap", [](Player& p, Words& w) { Click({p, true}, w); }},
+    {"hover", [](Player& p, Words& w) { MainHand(p).MoveTo(AwaitPoint(p, w.Take())); }},
+    {"drag", [](Player& p, Words& w) { Drag(MainHand(p), w); }},
+    {"touch-drag", [](Player& p, Words& w) { Drag({p, true}, w); }},
+    {"hold", [](Player& p, Words& w) { Hand hand{p}; hand.MoveTo(AwaitPoint(p, w.Take())); hand.Press(true); }},
+    {"move", [](Player& p, Words& w) { Hand{p}.MoveTo(DropPoint(p, w.Take())); }},
+    {"release", [](Player& p, Words&) { Hand{p}.Press(false); }},
+    {"wheel", [](Player& p, Words& w) { p.Post(WheelEvent{w.TakeNumber()}); p.Frames(); }},
+    {"swipe", Swipe},
+    {"key", PressKey},
+    {"type", [](Player& p, Words& w) { p.Post(TextEvent{w.TakeRest()}); p.Frames(2); }},
+    {"pad", Pad},
+    {"plug", Plug},
+    {"stick", Stick},
+    {"focus", Focus},
+    {"walk", Walk},
+};
+
+}  // namespace
+
+bool DoInput(Player& player, const std::string& word, Words& words) {
+  const auto step = kSteps.find(word);
+  if (step == kSteps.end()) return false;
+  if (player.HasQuit()) throw Failure("the game has quit");
+  player.soundsSinceInput.clear();
+  step->second(player, words);
+  return true;
+}
+
+}  // namespace play

@@ -1,0 +1,81 @@
+// Plays scripts against the game's own code, headless and faster than real time.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/io/files.h"
+#include "engine/platform/device.h"
+#include "playtest/player.h"
+
+namespace {
+
+using namespace play;
+
+void Report(Player& player, const std::string& script, const Step& step, const char* what) {
+  fmt::print("{}: {}: {}\n", step.where, step.text, what);
+  const std::string path = fmt::format("{}/playtest-{}/{}.png", std::filesystem::temp_directory_path().string(),
+                                       getpid(), Files::NameOf(script));
+  try {
+    player.Shot(path);
+    fmt::print("screenshot: {}\n", path);
+  } catch (const std::exception& error) {
+    fmt::print("no screenshot: {}\n", error.what());
+  }
+}
+
+bool Play(const std::string& script, const PlayOptions& options) {
+  const std::vector<Step> steps = ReadScript(script);
+  Player player(options);
+  Step current;
+  try {
+    for (const Step& step : steps) player.Do((current = step).text);
+    current = {script, "at the end"};
+    player.Finish();
+    return true;
+  } catch (const std::exception& error) {
+    Report(player, script, current, error.what());
+    return false;
+  }
+}
+
+void PrintStats(Stats& stats, double wallSeconds) {
+  std::sort(stats.frameMs.begin(), stats.frameMs.end());
+  fmt::print("frames {}\n", stats.frameMs.size());
+  fmt::print("speedup {:.1f}\n", stats.gameSeconds / wallSeconds);
+  fmt::print("frame_ms_p99 {:.3f}\n", stats.frameMs.empty() ? 0 : stats.frameMs[stats.frameMs.size() * 99 / 100]);
+  fmt::print("level_load_ms_max {:.1f}\n", stats.longestLoadMs);
+  fmt::print("peak_rss_mb {:.1f}\n", Device::Memory().peakResidentMb);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PlayOptions options;
+  std::vector<std::string> scripts;
+  bool withStats = false, verbose = false;
+  CLI::App parser("Plays scripts against the game.", "playtest");
+  app::AddOptions(parser, options.game);
+  parser.add_flag("--show", options.show, "Play in a real window, in real time");
+  parser.add_flag("--stats", withStats, "End with measurements");
+  parser.add_flag("--verbose", verbose, "Print the game's whole log");
+  parser.add_option("scripts", scripts, "Play scripts")->required()->check(CLI::ExistingFile);
+  app::ParseOrExit(parser, argc, argv);
+  Log::SetEcho(true, verbose ? LogLevel::Info : LogLevel::Warning);
+
+  Stats stats;
+  if (withStats) options.stats = &stats;
+  const double began = RealTime::Seconds();
+  size_t passed = 0;
+  for (const std::string& script : scripts) {
+    try {
+      passed += Play(script, options) ? 1 : 0;
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "playtest: {}\n", error.what());
+    }
+  }
+  fmt::print("{} passed, {} failed\n", passed, scripts.size() - passed);
+  if (withStats) PrintStats(stats, RealTime::Seconds() - began);
+  return passed == scripts.size() ? 0 : 1;
+}
