@@ -24,12 +24,12 @@ void DescribeDevice(const Options& options) {
   DeviceFacts& facts = Device::Facts();
   facts.language = LanguageOfLocale(options.locale);
   // A desktop shows Chinese only, so other languages get the global edition.
-  const bool desktop = options.edition.empty() ? options.locale.starts_with("zh")
-                                               : options.edition == "desktop";
+  const bool desktop =
+      options.edition.empty() ? options.locale.starts_with("zh") : options.edition == "desktop";
   facts.kind = desktop ? PlatformKind::Linux : PlatformKind::Tablet;
   facts.model = desktop ? "PC" : "Tablet";
   facts.packageIdentifier = desktop                      ? "thirtyone"
-                            : options.edition == "china" ? "cn.thirtyone.doors"
+                            : options.edition == "china" ? "org.thirtyonedoors.game.china"
                                                          : game::HarmoniousMessage::kGlobalPackage;
   facts.productName = kProductName;
   facts.companyName = "the Thirty-One Doors team";

@@ -19,6 +19,7 @@ namespace engine {
 class SceneTest : public testing::Test, public Tracked {
  protected:
   SceneTest() {
+    Log::SetEcho(false);
     Log::Hook().Add(this, [this](LogLevel level, const std::string& text) {
       if (level >= LogLevel::Error) errors_.push_back(text);
     });

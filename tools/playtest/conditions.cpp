@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "input_ui/navigation.h"
 #include "menus/achievement_manager.h"
@@ -68,15 +69,17 @@ Finding Sound(Player& player, Words& words) {
 Finding Focused(Player&, Words& words) {
   const Ref<ZubNavigationItem> item = ZubNavigationControl::CurrentHoverItem();
   bool inside = false;
-  for (const auto& object : FindTargets(words.Take())) inside |= item && item->Owner().IsInside(*object);
+  for (const auto& object : FindTargets(words.Take()))
+    inside |= item && item->Owner().IsInside(*object);
   return {inside, "the cursor is on " + (item ? item->Owner().Path() : "nothing")};
 }
 
 Finding Control(Player&, Words&) {
   const Ref<Component> focus = FocusManager::CurrentFocus().As<Component>();
-  return {GUIControl::currentScene() == ScreenName::Game && Zub::ControlEnable() && IsLit(),
-          fmt::format("the page is {} and the focus is with {}", EnumName(GUIControl::currentScene()),
-                      focus ? focus->Owner().Path() : "nobody")};
+  return {
+      GUIControl::currentScene() == ScreenName::Game && Zub::ControlEnable() && IsLit(),
+      fmt::format("the page is {} and the focus is with {}", EnumName(GUIControl::currentScene()),
+                  focus ? focus->Owner().Path() : "nobody")};
 }
 
 const std::map<std::string, Finding (*)(Player&, Words&)> kConditions{
@@ -89,22 +92,32 @@ const std::map<std::string, Finding (*)(Player&, Words&)> kConditions{
     {"control", Control},
     {"lit", [](Player&, Words&) { return YesOrNo(IsLit()); }},
     {"shown", [](Player&, Words& w) { return YesOrNo(!FindTargets(w.Take()).empty()); }},
-    {"flag", [](Player&, Words& w) { return YesOrNo(UserData::GameIsUnLock(TakeEnum<GameId>(w))); }},
+    {"flag",
+     [](Player&, Words& w) { return YesOrNo(UserData::GameIsUnLock(TakeEnum<GameId>(w))); }},
     {"prop", [](Player&, Words& w) { return YesOrNo(UserData::HasProp(TakeEnum<PropId>(w))); }},
     {"cat", [](Player&, Words& w) { return YesOrNo(UserData::IsCatEntered(w.Take())); }},
-    {"pill", [](Player&, Words& w) { return YesOrNo(Progress().IsPillGot(RoundToInt(w.TakeNumber()))); }},
+    {"pill",
+     [](Player&, Words& w) { return YesOrNo(Progress().IsPillGot(RoundToInt(w.TakeNumber()))); }},
     {"piece", [](Player&, Words& w) { return YesOrNo(Progress().IsPhotoPieceGot(w.Take())); }},
     {"photo", [](Player&, Words& w) { return YesOrNo(Progress().IsPhotoUnlock(w.Take())); }},
-    {"scientist", [](Player&, Words& w) { return YesOrNo(Progress().IsScientistFounded(TakeEnum<ScientistId>(w))); }},
-    {"achievement", [](Player&, Words& w) { return YesOrNo(AchievementManager::GetInstance().IsFinish(TakeEnum<AchievementId>(w))); }},
-    {"file", [](Player& p, Words& w) { return YesOrNo(Files::Exists(p.options.dataDir + "/" + w.Take())); }},
+    {"scientist",
+     [](Player&, Words& w) {
+       return YesOrNo(Progress().IsScientistFounded(TakeEnum<ScientistId>(w)));
+     }},
+    {"achievement",
+     [](Player&, Words& w) {
+       return YesOrNo(AchievementManager::GetInstance().IsFinish(TakeEnum<AchievementId>(w)));
+     }},
+    {"file", [](Player& p,
+                Words& w) { return YesOrNo(Files::Exists(p.options.dataDir + "/" + w.Take())); }},
 };
 
 Finding Test(Player& player, Words words) {
   const std::string name = words.Take();
   if (name == "quit") return YesOrNo(player.HasQuit());
   const auto condition = kConditions.find(name);
-  if (condition == kConditions.end()) throw Failure(fmt::format("there is no condition '{}'", name));
+  if (condition == kConditions.end())
+    throw Failure(fmt::format("there is no condition '{}'", name));
   if (player.HasQuit() && name != "file") throw Failure("the game has quit");
   return condition->second(player, words);
 }
@@ -116,8 +129,8 @@ bool DoCheck(Player& player, const std::string& word, Words& words) {
   const float seconds = word == "until" ? words.TakeWithin(30) : 0;
   const bool wanted = !words.TakeIf("not");
   if (!player.WaitFor([&] { return Test(player, words).holds == wanted; }, seconds)) {
-    throw Failure(fmt::format("expected {}{}, but {}", wanted ? "" : "not ", Words(words).TakeRest(),
-                              Test(player, words).found));
+    throw Failure(fmt::format("expected {}{}, but {}", wanted ? "" : "not ",
+                              Words(words).TakeRest(), Test(player, words).found));
   }
   words.TakeRest();
   return true;

@@ -7,6 +7,7 @@
 #include "input_ui/config.h"
 #include "menus/achievement_manager.h"
 #include "playtest/player.h"
+#include "shell/zub.h"
 
 namespace play {
 namespace {
@@ -32,7 +33,7 @@ void GiveFlag(Words& words) {
 
 void HideCat(Words& words) {
   const std::string level = words.Take();
-  for (int seed = 1; UserData::CurrentCatLevel() != level; ++seed) {
+  for (int seed = 1; Zub::CurrentCatLevel() != level; ++seed) {
     if (seed > 1000) throw Failure("the cat cannot hide in level " + level);
     UserData::SetRandomCatSeed(seed);
   }
@@ -65,7 +66,10 @@ const std::map<std::string, void (*)(Words&)> kSaved{
     {"scientist", [](Words& w) { Progress().FoundScientist(TakeEnum<ScientistId>(w)); }},
     {"piece", [](Words& w) { Progress().GetOnePhotoPiece(w.Take(), true); }},
     {"photo", [](Words& w) { Progress().UnlockPhoto(w.Take()); }},
-    {"achievement", [](Words& w) { AchievementManager::GetInstance().UnlockAchievement(TakeEnum<AchievementId>(w)); }},
+    {"achievement",
+     [](Words& w) {
+       AchievementManager::GetInstance().UnlockAchievement(TakeEnum<AchievementId>(w));
+     }},
 };
 
 void SetClock(Player& player, Words& words) {

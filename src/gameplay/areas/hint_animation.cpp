@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/ui/pointer.h"
 #include "gameplay/skeletons/sk_anim_ctl.h"
+#include "input_ui/key_tips/pad_icons.h"
 #include "shell/util/zub_tool.h"
 #include "shell/zub.h"
 
@@ -34,7 +35,7 @@ void HintAnimation::OnCreate() {
   if (padIconTemplate) {
     const Ref<Object> icon = ZubTool::Instance(padIconTemplate, padAnchor);
     icon->SetLocalPosition({});
-    // PENDING: gamePadIcon = icon->Get<GamepadIcon>();
+    gamePadIcon = icon->Get<GamepadIcon>();
     ClosePadIcon();
   }
   skAnimCtl = std::make_shared<SKAnimCtl>(skAnim);
@@ -78,7 +79,7 @@ void HintAnimation::UpdateParam() {
     Owner().SetPosition(openParam->openPos);
     ChangeHintType(openParam->hintType);
   }
-  if (gamePadIcon) gamePadIcon->UpdateLayer(skAnim->sortingLayer.Name(), skAnim->order + 4);
+  if (gamePadIcon) gamePadIcon->UpdateLayer(skAnim->sortingLayer, skAnim->order + 4);
 }
 
 void HintAnimation::ChangeHintType(HintType type) {

@@ -14,7 +14,9 @@ class Sprite;
 
 namespace game {
 
+namespace Sonaril {
 class PropSound;
+}
 
 // These come with the notices "GetPill" and "GetPhotoPiece". `fromPos` is in the world.
 struct PillGetEventData {
@@ -52,7 +54,7 @@ class PhotoPieceItem : public BaseObject {
   void RemoveSelf() { Owner().SetActive(false); }
 
   Ref<Object> pickAnchor;
-  Ref<PropSound> propSound;
+  Ref<Sonaril::PropSound> propSound;
   Ref<Sprite> iconRender;
   std::vector<Picture> pieceSprites;
   int iconIndex = 0;

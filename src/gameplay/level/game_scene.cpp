@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-GameData& Progress() { return *GameSubData::Instance().gameData; }
+GameData& Progress() { return GameSubData::Instance().gameData; }
 
 }  // namespace
 

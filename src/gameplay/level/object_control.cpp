@@ -4,6 +4,7 @@
 #include "engine/ui/event_camera.h"
 #include "engine/ui/layout.h"
 #include "gameplay/areas/hint_animation.h"
+#include "input_ui/key_tips/pad_icons.h"
 #include "menus/achievement_manager.h"
 #include "shell/app/zub_manager.h"
 #include "shell/event_center.h"
@@ -86,17 +87,10 @@ void ObjectControl::DoGameButton(ButtonType type) {
     case ButtonType::bag:
       if (GUIControl::currentWindow() == ScreenName::None) Zub::ShowOrCloseBag();
       break;
-    case ButtonType::map:
-      CheckOpenWindow(ScreenName::Map);
-      break;
-    case ButtonType::dialy:
-      CheckOpenWindow(ScreenName::Diary);
-      break;
-    case ButtonType::photo:
-      CheckOpenWindow(ScreenName::Photo);
-      break;
-    default:
-      break;
+    case ButtonType::map: CheckOpenWindow(ScreenName::Map); break;
+    case ButtonType::dialy: CheckOpenWindow(ScreenName::Diary); break;
+    case ButtonType::photo: CheckOpenWindow(ScreenName::Photo); break;
+    default: break;
   }
 }
 
@@ -194,7 +188,7 @@ Ref<KeyPadUIIcon> ObjectControl::CreateKeyPadUIIcon(Ref<Object> parent) {
   if (!instance()) return nullptr;
   const Ref<Object> icon = ZubTool::Instance(instance()->keyPadUIIconTemplate, parent);
   icon->SetLocalPosition({});
-  return nullptr;  // PENDING: return icon->Get<KeyPadUIIcon>();
+  return icon->Get<KeyPadUIIcon>();
 }
 
 }  // namespace game

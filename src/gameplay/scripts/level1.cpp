@@ -17,14 +17,14 @@ void Level1::Describe(Type<Level1>& type) {
 }
 
 void Level1::CheckGetBook() {
-  if (ZubManager::Inited() && !GameSubData::Instance().gameData->hasGetBook) {
+  if (ZubManager::Inited() && !GameSubData::Instance().gameData.hasGetBook) {
     actionTrigger->TurnOn();
   }
 }
 
 void Level1::GetBookByEvent() {
   ZubEventCenter::PostEvent(EventName::GetBook, BookGetEventData{bookAnchor->Position().xy()});
-  GameSubData::Instance().gameData->GetBook();
+  GameSubData::Instance().gameData.GetBook();
 }
 
 void EyeItem_Level1::Describe(Type<EyeItem_Level1>& type) {

@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "gameplay/story/story_scene.h"
 #include "shell/app/zub_manager.h"
+#include "shell/base/trigger_object.h"
 #include "shell/util/zub_tool.h"
 #include "shell/zub.h"
 

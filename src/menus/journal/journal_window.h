@@ -14,7 +14,9 @@ namespace game {
 
 class GameData;
 class SceneLabel;
+namespace Sonaril {
 class TriggerSound;
+}
 
 // A window whose sound trigger is on from the start of its show to the start of its close.
 class JournalWindow : public ZubWindow {
@@ -25,7 +27,7 @@ class JournalWindow : public ZubWindow {
   void PlayOpenSound();
   void PlayCloseSound();
 
-  Ref<TriggerSound> triggersound;
+  Ref<Sonaril::TriggerSound> triggersound;
 
  protected:
   void OnActivateHandle() override;

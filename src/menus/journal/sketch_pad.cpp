@@ -75,7 +75,8 @@ void Painter::OnCreate() {
   totalTexts.resize(Config::SupportDrawTabCount);
   dirtyStates.resize(Config::SupportDrawTabCount);
   LoadPage(0);
-  for (float* size : {&brushMaxSize, &brushMinSize, &brushSizeSpeed, &eraseSize}) *size *= FixRatio();
+  for (float* size : {&brushMaxSize, &brushMinSize, &brushSizeSpeed, &eraseSize})
+    *size *= FixRatio();
 }
 
 bool Painter::PainterControlEnable() const { return GUIControl::IsCurrentWindow(ScreenName::Draw); }
@@ -125,7 +126,7 @@ void Painter::PageChanged() {
   LoadPage(selectIndex);
   if (!paintText) {
     paintText = Get<Graphic>();
-    ObjectControl::BindAnchorToCamera(Owner().GetOrAdd<Anchor>());
+    ObjectControl::BindAnchorToCamera(*Owner().GetOrAdd<Anchor>());
   }
   paintText->SetPicture(CurrentText());
 }
@@ -196,7 +197,8 @@ void Painter::DrawCachePaths(bool clear) {
 void Painter::Draw(Vec2 from, Vec2 to) {
   Picture page = CurrentText();
   if (!page) return;
-  const float radius = IsEraser() ? eraseSize : Lerp(brushMaxSize, brushMinSize, Clamp01(lerpValue));
+  const float radius =
+      IsEraser() ? eraseSize : Lerp(brushMaxSize, brushMinSize, Clamp01(lerpValue));
   lerpValue += brushSizeSpeed * Time::Delta();
   PaintLine(from, to, radius, IsEraser() ? earseColor : brushColor, hardness, page.EditPixels());
 }

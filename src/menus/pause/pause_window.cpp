@@ -45,7 +45,7 @@ void PauseWindow::FlyInFinish() {
   SkAnimCtl().PlayAnimation(flyInNormalAnim, true);
   canControl = true;
   // A hover that the player did not make is silent.
-  const auto sound = defaultSelectBtn->Get<ButtonSound>();
+  const Ref<Component> sound;  // PENDING: defaultSelectBtn->Get<ButtonSound>();
   if (sound) sound->SetEnabled(false);
   content->SetActive(true);
   Zub::CheckAndHoverTarget(&defaultSelectBtn->Owner());
@@ -76,7 +76,8 @@ void PauseWindow::OnButtonHandle(ButtonType type) {
   if (!canControl) return;
   ZubWindow::OnButtonHandle(type);
   if (type != ButtonType::confirm) return;
-  if (const auto item = ZubNavigationControl::GetHoverItem<ZubUINavigationItemExt>()) item->OnConfirm();
+  if (const auto item = ZubNavigationControl::GetHoverItem<ZubUINavigationItemExt>())
+    item->OnConfirm();
 }
 
 void PauseWindow::OnAxisPressHandle(bool left, bool right, bool up, bool down) {

@@ -2,6 +2,7 @@
 
 #include "data/player/user_data.h"
 #include "data/tables/config_manager.h"
+#include "engine/animation/tweens.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
 #include "input_ui/config.h"

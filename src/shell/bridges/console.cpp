@@ -14,7 +14,7 @@ void XboxGamerTag::Describe(Type<XboxGamerTag>& type) {
 }
 
 void XboxGamerTag::ChangeText() {
-  if (uiLabel) FontModule::VerifyFont(uiLabel);
+  if (uiLabel) FontModule::VerifyFont(*uiLabel);
 }
 
 void XboxGamerTag::OnUserSignOut() { uiLabel->SetText(""); }

@@ -104,7 +104,8 @@ void TestGUI::OnButtonDownHandle(ButtonType type) {
   BaseSceneObject::OnButtonDownHandle(type);
   if (type == ButtonType::confirm) isBtnPressed = true;
   if (type == ButtonType::back) UnExpand();
-  if (type == ButtonType::testGUI) ObjectControl::DoGameButton(type);
+  if (type == ButtonType::testGUI && ObjectControl::instance())
+    ObjectControl::instance()->DoGameButton(type);
 }
 
 void TestGUI::OnButtonUpHandle(ButtonType type) {
@@ -114,7 +115,8 @@ void TestGUI::OnButtonUpHandle(ButtonType type) {
 
 void TestGUI::DrawWindow() {
   if (!ActiveAndEnabled()) return;
-  const Vec2 size = expandToggle ? Vec2(Screen::Size().x / 3, Screen::Size().y - 50) : Vec2(100, 50);
+  const Vec2 size =
+      expandToggle ? Vec2(Screen::Size().x / 3, Screen::Size().y - 50) : Vec2(100, 50);
   ImGui::SetNextWindowPos({5, 20});
   ImGui::SetNextWindowSize({size.x, size.y});
   if (ImGui::Begin("测试工具", nullptr, ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse)) {

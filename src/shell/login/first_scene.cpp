@@ -23,7 +23,7 @@ void FirstScene::Describe(Type<FirstScene>& type) {
 
 void FirstScene::OnStart() {
   ZubScene::OnStart();
-  if (rightBottom) ObjectControl::BindAnchorToCamera(rightBottom);
+  if (rightBottom) ObjectControl::BindAnchorToCamera(*rightBottom);
 }
 
 void FirstScene::OnShowIng(const Values& args) {

@@ -16,7 +16,9 @@ class NavigationTest : public UiTest {
   static Ref<ZubNavigationItem> Item(const std::string& name) {
     return At("Ui/" + name)->Get<ZubNavigationItem>();
   }
-  static std::string NameOf(Ref<ZubNavigationItem> item) { return item ? item->Owner().Name() : "-"; }
+  static std::string NameOf(Ref<ZubNavigationItem> item) {
+    return item ? item->Owner().Name() : "-";
+  }
 };
 
 TEST_F(NavigationTest, SearchesWithinItsConeGroupAndConstraint) {
@@ -31,7 +33,8 @@ TEST_F(NavigationTest, SearchesWithinItsConeGroupAndConstraint) {
       {"constraint: None", item("Linked", "[50, 0]", ""), "-"},
       {"constraint: Vertical", item("Near", "[50, 0]"), "-"},
       {"right: Behind", item("Behind", "[-50, 0]", "group: 1"), "Behind"},
-      {"constraint: None, right: Off", item("Off", "0", "enabled: false") + item("On", "[9, 0]"), "On"}};
+      {"constraint: None, right: Off", item("Off", "0", "enabled: false") + item("On", "[9, 0]"),
+       "On"}};
   for (const auto& [own, others, found] : cases) {
     Show(fmt::format("[{{ name: From, ZubNavigationItem: {{ {} }} }}{}]", own, others));
     EXPECT_EQ(NameOf(Item("From")->GetRight()), found) << own << others;

@@ -11,7 +11,8 @@ namespace game {
 namespace {
 
 auto PadNotices() {
-  return std::array{&Input::On_ActivePadChanged(), &Input::On_PadAttached(), &Input::On_PadDetached()};
+  return std::array{&Input::On_ActivePadChanged(), &Input::On_PadAttached(),
+                    &Input::On_PadDetached()};
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ void ZubFinger::Notify(const Objects& list, std::string_view message, const ZubF
   for (const Ref<Object>& object : list) Notify(object, message, param);
 }
 
-void ZubFinger::Notify(Vec2 fingerPos, std::string_view message, const ZubFingerParam& param) const {
+void ZubFinger::Notify(Vec2 fingerPos, std::string_view message,
+                       const ZubFingerParam& param) const {
   Notify(GetPicksByFinger(fingerPos), message, param);
 }
 
@@ -94,12 +95,14 @@ void ZubFinger::OnFingerDown(Ref<Object> object, int fingerIndex, Vec2 fingerPos
   Notify(object, "OnZubFingerDown", {.fingerIndex = fingerIndex, .fingerPos = fingerPos});
 }
 
-void ZubFinger::OnFingerUp(Ref<Object> object, int fingerIndex, Vec2 fingerPos, float timeHeldDown) {
+void ZubFinger::OnFingerUp(Ref<Object> object, int fingerIndex, Vec2 fingerPos,
+                           float timeHeldDown) {
   Notify(object, "OnZubFingerUp",
          {.fingerIndex = fingerIndex, .fingerPos = fingerPos, .timeHeldDown = timeHeldDown});
 }
 
-void ZubFinger::OnFingerDragBegin(Ref<Object> object, int fingerIndex, Vec2 fingerPos, Vec2 startPos) {
+void ZubFinger::OnFingerDragBegin(Ref<Object> object, int fingerIndex, Vec2 fingerPos,
+                                  Vec2 startPos) {
   Notify(object, "OnZubFingerDragBegin",
          {.fingerIndex = fingerIndex, .fingerPos = fingerPos, .startPos = startPos});
 }
@@ -107,7 +110,10 @@ void ZubFinger::OnFingerDragBegin(Ref<Object> object, int fingerIndex, Vec2 fing
 void ZubFinger::OnFingerSwipe(Ref<Object> object, int fingerIndex, Vec2 startPos,
                               SwipeDirection direction, float velocity) {
   Notify(object, "OnZubFingerSwipe",
-         {.fingerIndex = fingerIndex, .startPos = startPos, .direction = direction, .velocity = velocity});
+         {.fingerIndex = fingerIndex,
+          .startPos = startPos,
+          .direction = direction,
+          .velocity = velocity});
 }
 
 void ZubInput::Describe(Type<ZubInput>& type) {

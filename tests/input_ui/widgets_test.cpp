@@ -115,7 +115,9 @@ TEST_F(GameWidgetsTest, ADragThatIsCutShortRestoresEverythingAndFreesTheOthers) 
 
 TEST_F(GameWidgetsTest, ADialGoesOnFromItsAngleAndCountsClockwiseTurns) {
   ShowWorld("[{ name: D, CircleCollider: { radius: 2 }, Dial: {} }]");
-  const auto around = [](float degrees) { return Affine::From({}, degrees, {1, 1}).Point({150, 0}); };
+  const auto around = [](float degrees) {
+    return Affine::From({}, degrees, {1, 1}).Point({150, 0});
+  };
   MoveTo(around(45)), Mouse(true);
   for (int step = 1; step <= 15; ++step) MoveTo(around(45 - 25.f * static_cast<float>(step)));
   EXPECT_NEAR(At("World/D")->Get<Dial>()->shown, 105, 0.1);
@@ -124,8 +126,9 @@ TEST_F(GameWidgetsTest, ADialGoesOnFromItsAngleAndCountsClockwiseTurns) {
 
 TEST_F(GameWidgetsTest, ACircleClosesItsRingAndDrawsNothingWithoutAStep) {
   Content::MountText("Segment.yaml", "Line: {}");
-  ShowWorld("[{ name: C, DrawLine: { lineInstance: /Segment, parent: self }, "
-            "ZubCircle: { drawLine: self } }]");
+  ShowWorld(
+      "[{ name: C, DrawLine: { lineInstance: /Segment, parent: self }, "
+      "ZubCircle: { drawLine: self } }]");
   EXPECT_EQ(At("World/C")->GetAllInChildren<Line>().size(), 63u);
   At("World/C")->Get<ZubCircle>()->theta = 0;
   At("World/C")->Get<ZubCircle>()->ReDraw();
