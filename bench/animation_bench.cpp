@@ -6,7 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
-#include "support/content_folders.h"
+#include "support/built_content.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ void FiftySkeletons(benchmark::State& state) {
   TypeRegistry types;
   RegisterAnimation(types);
   Runtime runtime(types);
-  MountTestContent();
+  MountBuiltContent();
   Content::MountText("Stages/Crowd.scene.yaml", R"(
 - { name: "Walker${index}", each: 50, step: [0.3, 0],
     Skeleton: { data: Characters/Pim, animation: walk, loop: true } }

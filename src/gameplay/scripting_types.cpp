@@ -13,6 +13,7 @@
 #include "gameplay/story/story_scene.h"
 #include "gameplay/triggers/scene_triggers.h"
 #include "gameplay/unlocks/animation_controll.h"
+#include "gameplay/unlocks/shown_when.h"
 #include "gameplay/unlocks/unlock_conditions.h"
 #include "gameplay/collections/creatures.h"
 #include "gameplay/collections/pickups.h"
@@ -75,6 +76,7 @@ void RegisterScripting(TypeRegistry& types) {
   types.Add<AnimationControll>();
   types.Add<AnimTrigger>();
   types.Add<PlayAnimTrigger>();
+  types.Add<ShownWhen>();
 
   types.Add<Prop>();
   types.Add<PropHideControl>();

@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/animation/types.h"
 #include "engine/render/types.h"
+#include "support/built_content.h"
 #include "support/scene_test.h"
 
 namespace engine {

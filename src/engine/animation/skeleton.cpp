@@ -51,8 +51,8 @@ void Skeleton::InitializeOnce() {
   if (!playing_ && data_) Initialize();
 }
 
-std::optional<std::string> Skeleton::CurrentAnimation() {
-  const std::vector<Play>& plays = TrackAt(0).plays;
+std::optional<std::string> Skeleton::CurrentAnimation(int track) {
+  const std::vector<Play>& plays = TrackAt(track).plays;
   if (plays.empty() || !plays[0].animation) return std::nullopt;
   return plays[0].animation->name;
 }
@@ -226,6 +226,9 @@ void Skeleton::Pose() {
         bones_[timeline.bone].pose.values[timeline.channel] = timeline.At(time);
       }
     }
+    // Appearing and vanishing are cuts, so that a stand-in can take over from one frame to the next.
+    const auto shows = [](const BonePose& root) { return root.values[BonePose::Alpha] > 0; };
+    if (!shows(bones_[0].mixedFrom) || !shows(bones_[0].pose)) mixLeft_ = 0;
     if (mixLeft_ > 0) {
       for (BoneState& bone : bones_) Mix(bone.mixedFrom, bone.pose, 1 - mixLeft_ / mixLength_);
     }

@@ -35,8 +35,8 @@ class Skeleton : public Renderer {
   // Forgets the tracks and the slots' colours, then plays the name last set from its start.
   void Initialize();
 
-  // Of track 0, where a finished animation stays current.
-  std::optional<std::string> CurrentAnimation();
+  // A finished animation stays current.
+  std::optional<std::string> CurrentAnimation(int track = 0);
   // Plays on track 0 with `loop`. Ignores the name last set; an empty one clears the track.
   void SetAnimationName(const std::string& name);
 

@@ -109,6 +109,7 @@ void AnimationActionClip::Describe(Type<AnimationActionClip>& type) {
       .Field("skAnim", &AnimationActionClip::skAnim)
       .Field("action", &AnimationActionClip::action)
       .Field("empty", &AnimationActionClip::empty)
+      .Field("standIn", &AnimationActionClip::standIn)
       .Field("setHeroToAnchor", &AnimationActionClip::setHeroToAnchor)
       .Field("showHeroWhenFinish", &AnimationActionClip::showHeroWhenFinish)
       .Field("endAnchor", &AnimationActionClip::endAnchor)
@@ -133,6 +134,7 @@ void AnimationActionClip::OnCreate() {
 void AnimationActionClip::OnPlayActionHandle() {
   skAnim->timeScale = timeScale;
   role->ChangeFace(startFace);
+  if (standIn) TakeHerosPlace();
   if (autoFinish) {
     Controller().PlayAnimation(action, false, {this, &AnimationActionClip::AnimFinish});
   } else {
@@ -140,6 +142,21 @@ void AnimationActionClip::OnPlayActionHandle() {
   }
   Controller().UpdateImmediately();
   role->SetValid(false);
+}
+
+void AnimationActionClip::TakeHerosPlace() {
+  constexpr int kDressTrack = 1;
+  Skeleton& hero = *role->skAnim;
+  Object& object = skAnim->Owner();
+  object.SetPosition(hero.Owner().Position());
+  const Vec3 wanted = hero.Owner().WorldScale(), inherited = object.Parent()->WorldScale();
+  object.SetLocalScale({wanted.x / inherited.x, wanted.y / inherited.y, 1});
+  skAnim->sortingLayer = hero.sortingLayer;
+  skAnim->order = hero.order;
+  skAnim->color = hero.color;
+  if (const auto dress = hero.CurrentAnimation(kDressTrack)) {
+    skAnim->SetAnimation(kDressTrack, *dress, true);
+  }
 }
 
 void AnimationActionClip::AnimFinish() {

@@ -103,6 +103,7 @@ class AnimationActionClip : public ActionClip {
 
   Ref<Skeleton> skAnim;
   AnimationName action, empty;
+  bool standIn = false;  // The skeleton first takes the hero's place, size, facing and dress.
   bool setHeroToAnchor = false;
   bool showHeroWhenFinish = true;
   Ref<Object> endAnchor;
@@ -120,6 +121,7 @@ class AnimationActionClip : public ActionClip {
 
  private:
   SKAnimCtl& Controller();
+  void TakeHerosPlace();
 
   std::shared_ptr<SKAnimCtl> skAnimCtl;
 };

@@ -1,5 +1,7 @@
 #include "gameplay/bag/bag_control.h"
 
+#include <algorithm>
+
 #include "data/player/user_data.h"
 #include "data/tables/config_manager.h"
 #include "data/text/scene_label.h"
@@ -35,6 +37,7 @@ void BagControl::Describe(Type<BagControl>& type) {
       .Field("bagBtn", &BagControl::bagBtn)
       .Field("darkObj", &BagControl::darkObj)
       .Field("widthExtra", &BagControl::widthExtra)
+      .Field("maxWidth", &BagControl::maxWidth)
       .Field("moveSpeed", &BagControl::moveSpeed)
       .Field("leftTop", &BagControl::leftTop)
       .Field("rightBottom", &BagControl::rightBottom)
@@ -146,6 +149,8 @@ void BagControl::UpdateProps() {
 
   bgText->size.x = propGrid->cellSize.x * static_cast<float>(count) + widthExtra;
   bagTwenPos->from.x = bgText->size.x + kHiddenMargin;
+  const float scale = std::min(1.f, maxWidth / bgText->size.x);
+  bgText->Owner().SetLocalScale({scale, scale, 1});
   propGrid->Reposition();
 }
 

@@ -43,6 +43,7 @@ void BagPropItem::HoverThis() { ZubNavigationControl::SetHover(keyNav); }
 void BagPropItem::ChangeProp(game::PropId id, Ref<Object> dragParent) {
   Show(true);
   propId = dragItem->propId = id;
+  dragItem->Owner().SetName(EnumName(id));  // For play scripts to find it by.
   dragItem->owner = this;
   dragItem->dragParent = dragParent;
   iconText->SetPicture(ConfigManager::GetPropIcon(id));

@@ -12,7 +12,7 @@ using testing::IsEmpty;
 class SkeletonTest : public AnimationTest {
  protected:
   SkeletonTest() {
-    MountTestContent();
+    MountBuiltContent();
     Load("- { name: Figure, Skeleton: { data: Figure } }");
     figure = At("Figure")->Get<Skeleton>();
     figure->onStart.Add(this, [this](auto& entry) { heard.push_back("start " + entry.name); });
@@ -154,7 +154,7 @@ class Bell : public StateBehaviour {
 };
 
 TEST_F(AnimationTest, AnAnimatorFollowsItsStatesAndChecksTheirAnimations) {
-  MountTestContent();
+  MountBuiltContent();
   types.Add<Bell>();
   Load(R"(
 - name: Log
