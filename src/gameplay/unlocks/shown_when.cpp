@@ -11,7 +11,8 @@ void ShownWhen::Describe(Type<ShownWhen>& type) {
       .Field("after", &ShownWhen::after)
       .Field("before", &ShownWhen::before)
       .Field("delay", &ShownWhen::delay)
-      .Method("Apply", &ShownWhen::Apply);
+      .Field("onChange", &ShownWhen::onChange)
+      .Method("Change", &ShownWhen::Change);
 }
 
 void ShownWhen::OnCreate() {
@@ -28,15 +29,20 @@ bool ShownWhen::Wanted() const {
 }
 
 void ShownWhen::OnUnlockGame(GameId) {
-  if (delay <= 0) return Apply();
-  if (Wanted() != shown_ && !HasTimer("Apply")) StartTimer("Apply", delay);
+  if (delay <= 0) return Change();
+  if (Wanted() != shown_ && !HasTimer("Change")) StartTimer("Change", delay);
+}
+
+void ShownWhen::Change() {
+  if (Apply()) onChange.Execute();
 }
 
 // Acts only on a change, so that an object hidden by something else does not come back.
-void ShownWhen::Apply() {
-  if (Wanted() == shown_) return;
+bool ShownWhen::Apply() {
+  if (Wanted() == shown_) return false;
   shown_ = !shown_;
   Owner().SetActive(shown_);
+  return true;
 }
 
 }  // namespace game

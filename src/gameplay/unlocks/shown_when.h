@@ -15,6 +15,7 @@ class ShownWhen : public BaseObject {
 
   std::vector<GameId> after, before;
   float delay = 0;  // For a change during the visit, so that it can wait for an animation.
+  HandlerList onChange;  // Likewise only during the visit.
 
  protected:
   void OnCreate() override;
@@ -22,7 +23,8 @@ class ShownWhen : public BaseObject {
  private:
   bool Wanted() const;
   void OnUnlockGame(GameId id);
-  void Apply();
+  void Change();
+  bool Apply();
 
   bool shown_ = true;
 };
