@@ -4,6 +4,11 @@
 #include "gameplay/bag/bag_control.h"
 #include "gameplay/bag/bag_items.h"
 #include "gameplay/bag/collect_prop_effect.h"
+#include "gameplay/collections/creatures.h"
+#include "gameplay/collections/pickups.h"
+#include "gameplay/finale/end_time_control.h"
+#include "gameplay/prop_views/prop_move.h"
+#include "gameplay/prop_views/prop_views.h"
 #include "gameplay/props/prop.h"
 #include "gameplay/props/prop_area.h"
 #include "gameplay/skeletons/movie_clip.h"
@@ -15,10 +20,6 @@
 #include "gameplay/unlocks/animation_controll.h"
 #include "gameplay/unlocks/shown_when.h"
 #include "gameplay/unlocks/unlock_conditions.h"
-#include "gameplay/collections/creatures.h"
-#include "gameplay/collections/pickups.h"
-#include "gameplay/prop_views/prop_move.h"
-#include "gameplay/prop_views/prop_views.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void RegisterScripting(TypeRegistry& types) {
   types.Add<CatEnd>();
   types.Add<ChangeSortingTrigger>();
   types.Add<EnableTrigger>();
+  types.Add<EndTimeControl>();
   types.Add<PhotoPieceItem>();
   types.Add<PillItem>();
   types.Add<PlayTriggers>();

@@ -1,5 +1,6 @@
 #include "sound/scene_sounds.h"
 
+#include "gameplay/props/prop_area.h"
 #include "sound/audio_ctrl.h"
 
 namespace game::Sonaril {
@@ -31,6 +32,11 @@ void PropSound::Describe(Type<PropSound>& type) {
 void PropSound::PlayUseSound() { AudioCtrl::PlaySound(useEvents, nullptr); }
 void PropSound::PlayUnUseSound() { AudioCtrl::PlaySound(unuseEvent, nullptr); }
 
-void PropSound::WhenStarted() {}
+void PropSound::WhenStarted() {
+  const Ref<PropArea> area = Get<PropArea>();
+  if (!area) return;
+  area->UseEvent.Add(this, &PropSound::PlayUseSound);
+  area->UnUseEvent.Add(this, &PropSound::PlayUnUseSound);
+}
 
 }  // namespace game::Sonaril

@@ -4,7 +4,7 @@
 #include "input_ui/navigation.h"
 #include "shell/util/zub_tool.h"
 #include "shell/zub.h"
-#include "sound/scene_sounds.h"
+#include "sound/ui_sounds.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ void PauseWindow::FlyInFinish() {
   SkAnimCtl().PlayAnimation(flyInNormalAnim, true);
   canControl = true;
   // A hover that the player did not make is silent.
-  const Ref<Component> sound;  // PENDING: defaultSelectBtn->Get<ButtonSound>();
+  const auto sound = defaultSelectBtn->Get<ButtonSound>();
   if (sound) sound->SetEnabled(false);
   content->SetActive(true);
   Zub::CheckAndHoverTarget(&defaultSelectBtn->Owner());

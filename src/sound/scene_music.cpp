@@ -1,0 +1,85 @@
+#include "sound/scene_music.h"
+
+#include "data/player/game_sub_data.h"
+#include "data/player/serialize_manager.h"
+#include "gameplay/finale/end_time_control.h"
+#include "menus/album/photo_window.h"
+#include "shell/util/zub_tool.h"
+#include "shell/zub.h"
+
+namespace game::Sonaril {
+
+void SceneMusicControl::Describe(Type<SceneMusicControl>& type) {
+  type.Extends<BaseObject>()
+      .Field("sceneMusicState", &SceneMusicControl::sceneMusicState)
+      .Field("phopieceMusicState", &SceneMusicControl::phopieceMusicState);
+}
+
+void SceneMusicControl::OnActivateHandle() {
+  constexpr int kCountdownState = 4;
+  BaseObject::OnActivateHandle();
+  PhotoWindow::unlockPhotoCallback().Add(this, &SceneMusicControl::FollowAlbum);
+  if (EndTimeControl::IsCounting()) {
+    SetDate(kCountdownState);
+  } else if (Zub::IsCanShowPhotoPiece()) {
+    FollowAlbum();
+  }
+  sceneMusicState->Apply();
+  Log::Info("Play Music :{}", sceneMusicState->data.text);
+  sceneMusicState->Owner().SetActive(true);
+}
+
+void SceneMusicControl::OnDeactivateHandle() {
+  BaseObject::OnDeactivateHandle();
+  PhotoWindow::unlockPhotoCallback().Remove(this, &SceneMusicControl::FollowAlbum);
+}
+
+void SceneMusicControl::FollowAlbum() {
+  PhotoUnlockedPagesPlayMusic(GameSubData::Instance().gameData.PhotoUnlockPageCount());
+}
+
+void SceneMusicControl::PhotoUnlockedPagesPlayMusic(int unlockedPages) {
+  Log::Info("unlockedPages = {}", unlockedPages);
+  SetDate(unlockedPages > 17 ? 3 : unlockedPages > 8 ? 2 : unlockedPages > 0 ? 1 : 0);
+}
+
+void SceneMusicControl::SetDate(int stataId) {
+  if (static_cast<size_t>(stataId) >= phopieceMusicState.size()) {
+    return Log::Error("{} lists no music state {}", Owner().Path(), stataId);
+  }
+  sceneMusicState->data = phopieceMusicState[stataId];
+}
+
+void MusicVolFix::Describe(Type<MusicVolFix>& type) {
+  type.Extends<BaseObject>().Field("ratio", &MusicVolFix::ratio);
+}
+
+void MusicVolFix::OnCreate() {
+  BaseObject::OnCreate();
+  music = Get<AudioSource>();
+  if (music) music->SetMuted(true);
+}
+
+void MusicVolFix::OnStart() {
+  BaseObject::OnStart();
+  UpdateVolume();
+}
+
+void MusicVolFix::OnActivateHandle() {
+  BaseObject::OnActivateHandle();
+  ZubTool::On_VolumeChanged().Add(this, &MusicVolFix::UpdateVolume);
+  UpdateVolume();
+}
+
+void MusicVolFix::OnDeactivateHandle() {
+  BaseObject::OnDeactivateHandle();
+  ZubTool::On_VolumeChanged().Remove(this, &MusicVolFix::UpdateVolume);
+}
+
+void MusicVolFix::UpdateVolume() {
+  if (!isStarted || !music) return;
+  music->SetMuted(false);
+  music->SetVolume(SerializeManager::MusicVolume() * ratio);
+}
+
+}  // namespace game::Sonaril
