@@ -1,15 +1,15 @@
 // The folders that the build fills, for tests and benchmarks that need baked art or fonts.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "engine/io/content.h"
+#include "engine/platform/device.h"
 
 namespace engine {
 
 inline std::string BuildFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  return Device::ProgramFolder() + "/..";
 }
 
 inline void MountBuiltContent() {

@@ -252,6 +252,8 @@ void OptionWindow::FakeButtonDown(Ref<Button> button) {
 
 void OptionWindow::OnButtonHandle(ButtonType type) {
   ZubWindow::OnButtonHandle(type);
+  // Until a page shows, the cursor still rests on the title menu.
+  if (!contentPanel->ActiveSelf()) return;
   if (curOpenType == OpenType::Trophy) return OnTrophyButton(type);
   if (curOpenType == OpenType::Credit || type != ButtonType::confirm) return;
   if (const auto item = ZubNavigationControl::CurrentHoverItem()) item->Owner().Send("OnConfirm");
@@ -268,6 +270,7 @@ void OptionWindow::OnTrophyButton(ButtonType type) {
 
 void OptionWindow::OnAxisPressHandle(bool left, bool right, bool up, bool down) {
   ZubWindow::OnAxisPressHandle(left, right, up, down);
+  if (!contentPanel->ActiveSelf()) return;
   switch (curOpenType) {
     case OpenType::Option: return ZubNavigationControl::Move(left, right, up, down);
     case OpenType::NewGame:

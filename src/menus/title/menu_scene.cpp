@@ -9,6 +9,7 @@
 #include "data/text/localization_manager.h"
 #include "engine/animation/tweens.h"
 #include "engine/platform/device.h"
+#include "engine/platform/host_bridge.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/event_camera.h"
 #include "gameplay/level/level_control.h"
@@ -199,9 +200,7 @@ void MenuScene::ClickAntiBtn() {
 // PENDING: AntiAddictionSystem::Instance()->ShowPrivacy();
 }
 
-void MenuScene::AndroidExit(const std::string& callName) {
-  Log::Warning("There is no host activity on this platform to call {} on", callName);
-}
+void MenuScene::AndroidExit(const std::string& callName) { HostBridge::Call(callName); }
 
 void MenuScene::BtnSelect() {
   if (const Ref<Object> entry = EventCamera::Hovered()) SelectEntry(*entry);
