@@ -4,6 +4,7 @@
 #include "data/player/game_sub_data.h"
 #include "data/player/user_data.h"
 #include "engine/animation/tweens.h"
+#include "engine/audio/audio.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
 #include "engine/render/sprite.h"
@@ -16,6 +17,7 @@
 #include "shell/effects/camera_fade.h"
 #include "shell/screens/zub_window.h"
 #include "shell/zub.h"
+#include "sound/audio_manager.h"
 
 namespace play {
 namespace {
@@ -66,6 +68,15 @@ Finding Sound(Player& player, Words& words) {
   return {posted.contains(words.Take()), "posted: " + Join({posted.begin(), posted.end()}, ", ")};
 }
 
+// As the sound layer has it, give or take a few frames of the stick.
+Finding Volume(Player&, Words& words) {
+  using Names = Sonaril::AudioManager::VolumeParam;
+  const bool music = words.TakeIf("music");
+  if (!music && !words.TakeIf("sound")) throw Failure("expected music or sound");
+  const float volume = Audio::Parameter(music ? Names::MusicVolume : Names::SoundVolume).value_or(-100);
+  return {std::abs(volume - words.TakeNumber()) < 3, fmt::format("it is {:.0f}", volume)};
+}
+
 Finding Focused(Player&, Words& words) {
   const Ref<ZubNavigationItem> item = ZubNavigationControl::CurrentHoverItem();
   bool inside = false;
@@ -88,6 +99,7 @@ const std::map<std::string, Finding (*)(Player&, Words&)> kConditions{
     {"level", Level},
     {"text", Text},
     {"sound", Sound},
+    {"volume", Volume},
     {"focused", Focused},
     {"control", Control},
     {"lit", [](Player&, Words&) { return YesOrNo(IsLit()); }},

@@ -203,6 +203,11 @@ SoundResult Audio::SetSwitch(SoundKey group, SoundKey value, Ref<Object> object)
   return SoundResult::Success;
 }
 
+std::optional<float> Audio::Parameter(SoundKey parameter) {
+  if (!Scape() || !Scape()->parameters.contains(parameter.id)) return std::nullopt;
+  return Scape()->parameters.at(parameter.id);
+}
+
 SoundResult Audio::SetParameter(SoundKey parameter, float value) {
   if (!Scape() || !std::isfinite(value)) return SoundResult::Fail;
   if (!Scape()->banks.Find(&SoundBank::parameters, parameter)) {

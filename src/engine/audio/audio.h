@@ -2,6 +2,7 @@
 // A name that no loaded bank holds is reported once and does nothing.
 #pragma once
 
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -73,6 +74,8 @@ class Audio {
   static SoundResult SetSwitch(SoundKey group, SoundKey value, Ref<Object> object);
   static SoundResult SetParameter(SoundKey parameter, float value);
   static SoundResult SetParameter(SoundKey parameter, float value, Ref<Object> object);
+  // What it was last set to for all objects; none if never.
+  static std::optional<float> Parameter(SoundKey parameter);
   // Silences the buses marked `background`, whatever their events have muted or unmuted.
   static void MuteBackground(bool mute);
 };
