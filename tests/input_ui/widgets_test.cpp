@@ -4,6 +4,7 @@
 #include "input_ui/widgets/drag_input.h"
 #include "input_ui/widgets/progress_bar.h"
 #include "input_ui/widgets/types.h"
+#include "input_ui/widgets/zub_button.h"
 #include "input_ui/widgets/zub_ui_button.h"
 #include "minigames/base/draw_line.h"
 #include "support/ui_test.h"
@@ -67,6 +68,27 @@ TEST_F(GameWidgetsTest, AButtonsLookFollowsEveryPointerButOnlyTheLeftButtonClick
   button.SetIsEnabled(false), Click({1, 1}), look();
   EXPECT_EQ(looks, "hphpnpnd");
   EXPECT_THAT(Ran(), ElementsAre("press", "click"));
+}
+
+TEST_F(GameWidgetsTest, AWorldButtonHearsOnlyTheLiftOfTheFingerThatPressedIt) {
+  Show("[{ name: Cover, at: [100, 0], Widget: { size: 100 }, BoxCollider: {} }]",
+       "[{ name: B, BoxCollider: { size: 3 }, ZubButton: {}, ZubFinger: { layerMask: Default } }]");
+  ZubButton& button = *At("World/B")->Get<ZubButton>();
+  std::string heard;
+  button.On_DownHandle.Add([&heard] { heard += "down "; });
+  button.On_UpHandle.Add([&heard] { heard += "up "; });
+  button.On_ClickHandle.Add([&heard] { heard += "click "; });
+  Click({100, 0});
+  Click({});
+  Drag({}, {500, 0});
+  EXPECT_EQ(std::exchange(heard, ""), "down up click down up ");
+
+  Finger(TouchPhase::Began, {});
+  button.SetEnabled(false);
+  Finger(TouchPhase::Ended, {500, 0});
+  button.SetEnabled(true);
+  Click({500, 0});
+  EXPECT_EQ(heard, "down ");
 }
 
 TEST_F(GameWidgetsTest, ASteppedSliderSnapsAndReportsOnlyWholeSteps) {
