@@ -8,8 +8,10 @@ namespace {
 class KeyTipsTest : public GameTest {
  protected:
   void Plug(PadFamily family) {
-    Send({PadDetachEvent{1}, PadAttachEvent{1, family, "pad"}, PadEvent{1, PadInput::RightX, 1},
-          PadEvent{1, PadInput::RightX, 0}});
+    Send({PadDetachEvent{pad}});
+    ++pad;
+    Send({PadAttachEvent{pad, family, "pad"}, PadEvent{pad, PadInput::RightX, 1},
+          PadEvent{pad, PadInput::RightX, 0}});
     Wait(0.1f);
   }
   static std::string Icons() {
@@ -20,6 +22,8 @@ class KeyTipsTest : public GameTest {
     }
     return names;
   }
+
+  int pad = 0;
 };
 
 TEST_F(KeyTipsTest, FollowThePadsFamilyAndGoWithThePad) {
@@ -38,7 +42,7 @@ TEST_F(KeyTipsTest, FollowThePadsFamilyAndGoWithThePad) {
       EXPECT_TRUE(KeyTipUI::GetTipData(button)) << icons << " " << EnumName(button);
     }
   }
-  Send({PadDetachEvent{1}});
+  Send({PadDetachEvent{pad}});
   Wait(0.1f);
   EXPECT_EQ(Icons(), "");
 }

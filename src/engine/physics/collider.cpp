@@ -45,8 +45,12 @@ void BoxCollider::Describe(Type<BoxCollider>& type) {
 }
 
 Rect BoxCollider::BoxWithoutOffset() const {
-  const Ref<Bounded> drawn = size == Vec2{} ? Get<Bounded>() : nullptr;
-  return drawn ? drawn->LocalBounds() : Rect::Around({}, size);
+  if (size != Vec2{}) return Rect::Around({}, size);
+  for (const auto& component : Owner().Components()) {
+    const auto* drawn = dynamic_cast<const Bounded*>(component.get());
+    if (drawn && !drawn->LocalBounds().Empty()) return drawn->LocalBounds();
+  }
+  return {};
 }
 
 Rect BoxCollider::LocalBox() const {

@@ -1,5 +1,5 @@
 // A component that takes up room, such as a picture or a widget. A box collider with no size of
-// its own fits itself to the first one on its object.
+// its own fits itself to the first one on its object that is not empty.
 #pragma once
 
 #include "engine/core/math.h"
