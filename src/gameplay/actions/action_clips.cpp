@@ -37,6 +37,10 @@ void ActionClip::CleanAction() {
   abandonHandle();
 }
 
+void ActionClip::OnDeactivateHandle() {
+  if (IsRunning() && role && role->Owner().ActiveInHierarchy()) role->CleanAction();
+}
+
 void ActionClip::FinishAction() {
   if (state_ == State::Abandoned) return;
   state_ = State::Idle;
@@ -61,8 +65,7 @@ void WaitActionClip::OnPlayActionHandle() {
 
 void WaitActionClip::OnDeactivateHandle() {
   CancelTimer("WaitFinish");
-  // It can no longer finish, so the hero must not wait for it.
-  if (IsRunning() && role) role->CleanAction();
+  ActionClip::OnDeactivateHandle();
 }
 
 Routine WaitEndOfFrameClip::FinishAtEndOfFrame() {
@@ -145,7 +148,6 @@ void AnimationActionClip::OnPlayActionHandle() {
 }
 
 void AnimationActionClip::TakeHerosPlace() {
-  constexpr int kDressTrack = 1;
   Skeleton& hero = *role->skAnim;
   Object& object = skAnim->Owner();
   object.SetPosition(hero.Owner().Position());
@@ -154,8 +156,8 @@ void AnimationActionClip::TakeHerosPlace() {
   skAnim->sortingLayer = hero.sortingLayer;
   skAnim->order = hero.order;
   skAnim->color = hero.color;
-  if (const auto dress = hero.CurrentAnimation(kDressTrack)) {
-    skAnim->SetAnimation(kDressTrack, *dress, true);
+  if (const auto dress = hero.CurrentAnimation(Role::kDressTrack)) {
+    skAnim->SetAnimation(Role::kDressTrack, *dress, true);
   }
 }
 

@@ -45,6 +45,9 @@ class ActionClip : public BaseObject {
   virtual void OnResetActionHandle() {}
   virtual void OnAbandonActionHandle() {}
 
+  // A clip that is switched off could never finish, so the hero lets go of it.
+  void OnDeactivateHandle() override;
+
   Ref<Role> role;
 
  private:
