@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <malloc.h>
 
 #include <map>
 #include <tuple>
@@ -21,6 +22,8 @@ SDL_Color ToSdl(Color color) {
 class SdlPainter final : public WindowPainter {
  public:
   explicit SdlPainter(SDL_Window& window) {
+    // Left to itself the allocator keeps the memory of freed pictures.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     renderer_.reset(SDL_CreateRenderer(&window, -1, 0));
     if (!renderer_) throw Error(std::string("cannot draw on the window: ") + SDL_GetError());

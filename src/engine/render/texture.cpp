@@ -17,7 +17,7 @@
 namespace engine {
 namespace {
 
-constexpr int kSmallPixels = 640 * 640;
+constexpr int kTinyPixels = 256 * 256;
 constexpr int kDeepestLevel = 3;
 constexpr float kMostTexelsPerPixel = 1.8f;
 
@@ -121,6 +121,7 @@ void Texture::ReleaseIdle() {
     if (!std::exchange(texture->idle_, true) || texture->file_.empty()) continue;
     texture->job_.reset();
     texture->levels_.clear();
+    texture->uploaded_ = false;
     ++texture->revision_;
   }
 }
@@ -140,11 +141,9 @@ Texture::Texture(std::string name, std::string file, PictureHeader header)
 
 void Texture::Request(const Location& where) {
   static PerRun<Worker> worker;
-  // One that was asked for or drawn in this scene is decoded, or on its way, already.
-  const bool atHand = job_ || !levels_.empty() || (where_.file && !idle_);
   where_ = where;
   idle_ = false;
-  if (atHand) return;
+  if (job_ || uploaded_ || !levels_.empty()) return;
   if (decoding() == Decoding::InBackground) {
     worker().Add(job_ = std::make_shared<Job>(file_));
   } else if (decoding() == Decoding::ToCheck && checked().insert(name_).second) {
@@ -171,8 +170,6 @@ const Image& Texture::Pixels(int level) {
   return levels_[level];
 }
 
-bool Texture::IsSmall() const { return header_.columns * header_.rows <= kSmallPixels; }
-
 int Texture::LevelFor(const Affine& shape, const Rect& part) const {
   if (file_.empty() || !IsSmall()) return 0;
   const Vec2 share = part.Size();
@@ -185,7 +182,8 @@ int Texture::LevelFor(const Affine& shape, const Rect& part) const {
 }
 
 void Texture::PixelsUploaded() {
-  if (!file_.empty() && !IsSmall()) levels_.clear();
+  uploaded_ = true;
+  if (!file_.empty() && header_.columns * header_.rows > kTinyPixels) levels_.clear();
 }
 
 Image& Texture::Edit() {

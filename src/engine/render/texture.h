@@ -24,8 +24,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // One texture serves all users of a name. Throws `Error` when the file is damaged, and gives
   // null when there is none.
   static std::shared_ptr<Texture> Open(std::string_view name);
-  // Lets go of the pixels that nothing has drawn or asked for since the last call, even though a
-  // stored template still holds their picture.
+  // For when a scene has loaded: lets go of the pixels that nothing has asked for since the last
+  // call, even though a stored template still holds their picture. Small ones stay if drawn.
   static void ReleaseIdle();
 
   explicit Texture(Image image);
@@ -42,18 +42,20 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const Image& Pixels(int level = 0);
   // The level to use when `part` of it covers `shape`, so that a shrunk picture stays smooth.
   int LevelFor(const Affine& shape, const Rect& part) const;
-  // The graphics card has its copy; a large picture need not be held twice.
+  // The graphics card has its copy; only tiny pictures are worth holding twice.
   void PixelsUploaded();
 
   Image& Edit();
   // Changes whenever copies of the pixels must be thrown away.
   uint32_t Revision() const { return revision_; }
-  void MarkDrawn() { idle_ = false; }
+  void MarkDrawn() { idle_ = !IsSmall(); }
 
  private:
+  static constexpr int kSmallPixels = 640 * 640;
+
   struct Job;
   class Worker;
-  bool IsSmall() const;
+  bool IsSmall() const { return header_.columns * header_.rows <= kSmallPixels; }
 
   std::string name_;
   std::string file_;  // Empty once the pixels exist only in memory.
@@ -63,6 +65,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::vector<Image> levels_;
   uint32_t revision_ = 0;
   bool idle_ = false;
+  bool uploaded_ = false;
 };
 
 }  // namespace engine
