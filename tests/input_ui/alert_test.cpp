@@ -1,3 +1,4 @@
+#include "data/text/scene_label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/picking.h"
 #include "engine/ui/widget.h"
@@ -34,6 +35,7 @@ class AlertTest : public GameTest {
 TEST_F(AlertTest, TakesOneAnswerHoweverManyArrive) {
   Boot();
   Ask();
+  EXPECT_EQ(Scenes::Find<AlertWindow>()->descLabel->CurrentText(), "?");
   const Vec2 yes = AimAt("Confirm"), no = AimAt("Cancel");
   Click(yes);
   Click(no);
