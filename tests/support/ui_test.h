@@ -8,6 +8,7 @@
 #include "engine/ui/event_camera.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/types.h"
+#include "support/built_content.h"
 #include "support/scene_test.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ class UiTest : public SceneTest {
     RegisterPhysics(types);
     RegisterUi(types);
     types.Add<Spy>();
-    Content::Mount(Device::ProgramFolder() + "/../content");
+    MountBuiltContent();
   }
 
   // Both are YAML lists on one line. Points are design pixels from the middle of the screen.
