@@ -75,6 +75,12 @@ struct Texture::Job {
 
 class Texture::Worker {
  public:
+  Worker() {
+    for (std::jthread& thread : threads_) {
+      thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+    }
+  }
+
   void Add(const std::shared_ptr<Job>& job) {
     const std::lock_guard lock(mutex_);
     queue_.push_back(job);
@@ -96,7 +102,7 @@ class Texture::Worker {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<std::weak_ptr<Job>> queue_;
-  std::jthread thread_{[this](const std::stop_token& stop) { Work(stop); }};
+  std::array<std::jthread, 3> threads_;
 };
 
 void Texture::SetDecoding(Decoding when) { decoding() = when; }
