@@ -6,7 +6,10 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/picking.h"
 #include "gameplay/actors/hero.h"
+#include "gameplay/areas/control_area.h"
+#include "gameplay/areas/hint_animation.h"
 #include "gameplay/level/level_control.h"
+#include "gameplay/level/object_control.h"
 #include "input_ui/navigation.h"
 #include "playtest/targets.h"
 #include "shell/util/zub_tool.h"
@@ -33,7 +36,8 @@ struct Hand {
   }
   void Glide(Vec2 to, int frames) {
     const Vec2 from = at;
-    for (int i = 1; i <= frames; ++i) MoveTo(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    for (int i = 1; i <= frames; ++i)
+      MoveTo(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
   }
 
   Player& player;
@@ -56,7 +60,8 @@ Vec2 DropPoint(Player& player, const std::string& target) {
   if (!target.starts_with('@')) return AwaitPoint(player, target);
   const Ref<Object> object = AwaitObject(player, target);
   const Ref<Collider> collider = object->Get<Collider>();
-  return Picking::ToScreen(*object, collider ? collider->Bounds().Center() : object->Position().xy());
+  return Picking::ToScreen(*object,
+                           collider ? collider->Bounds().Center() : object->Position().xy());
 }
 
 void Drag(Hand hand, Words& words) {
@@ -140,7 +145,8 @@ void Stick(Player& player, Words& words) {
 std::optional<PadInput> FirstPressTowards(const Object& goal) {
   using Item = Ref<ZubNavigationItem>;
   std::vector<std::pair<Item, std::optional<PadInput>>> reached;
-  if (const Item hovered = ZubNavigationControl::CurrentHoverItem()) reached.emplace_back(hovered, std::nullopt);
+  if (const Item hovered = ZubNavigationControl::CurrentHoverItem())
+    reached.emplace_back(hovered, std::nullopt);
   for (size_t i = 0; i < reached.size(); ++i) {
     const auto here = reached[i];
     if (here.first->Owner().IsInside(goal)) return here.second;
@@ -150,7 +156,8 @@ std::optional<PadInput> FirstPressTowards(const Object& goal) {
                                               {here.first->GetDown(), PadInput::DPadDown}};
     for (const auto& way : ways) {
       const auto same = [&](const auto& known) { return known.first == way.first; };
-      if (ZubNavigationItem::IsActive(way.first) && std::none_of(reached.begin(), reached.end(), same)) {
+      if (ZubNavigationItem::IsActive(way.first) &&
+          std::none_of(reached.begin(), reached.end(), same)) {
         reached.emplace_back(way.first, here.second.value_or(way.second));
       }
     }
@@ -171,20 +178,31 @@ void Focus(Player& player, Words& words) {
   }
 }
 
+void AwaitControl(Player& player) {
+  if (!player.WaitFor(Zub::ControlEnable, 10)) throw Failure("the hero cannot be moved");
+}
+
 // Steers along the walkable floor to the point of it that is nearest to the target.
 void Walk(Player& player, Words& words) {
-  if (!player.WaitFor(Zub::ControlEnable, 10)) throw Failure("the hero cannot be moved");
+  AwaitControl(player);
   const std::string target = words.Take();
   const Vec2 wanted = ZubTool::GetWorldPos(DropPoint(player, target)).xy();
   const Ref<Hero> hero = LevelControl::instance()->CurrentHero();
   const auto arrived = [&] {
     if (!hero || !Zub::ControlEnable()) return true;  // The walk has set something off.
     const WalkableArea& floor = NavigationMap::Current()->Area();
-    const auto onFloor = [&](Vec2 point) { return floor.Contains(point) ? point : floor.ClosestEdgePoint(point); };
+    const auto onFloor = [&](Vec2 point) {
+      return floor.Contains(point) ? point : floor.ClosestEdgePoint(point);
+    };
     const Vec2 at = hero->Owner().Position().xy();
+    if (Distance(onFloor(wanted), at) < 0.2f) return true;
     for (const Vec2 corner : floor.FindPath(onFloor(at), onFloor(wanted))) {
-      if (Distance(corner, at) < 0.2f) continue;
-      Tilt(player, false, (corner - at).Normalized());
+      const Vec2 way = corner - at;
+      if (way.Length() < 0.02f) continue;
+      // The hero ignores a slight tilt, and would press against an obstacle's edge for ever.
+      Vec2 tilt = way.Normalized();
+      if (std::abs(way.y) > 0.01f) tilt.y = std::copysign(std::max(std::abs(tilt.y), 0.6f), way.y);
+      Tilt(player, false, tilt);
       return false;
     }
     return true;
@@ -194,25 +212,124 @@ void Walk(Player& player, Words& words) {
   player.Frames(4);
 }
 
+// Runs a step as if a script had written these arguments.
+void Do(void (*step)(Player&, Words&), Player& player, const std::string& arguments) {
+  Words words(arguments);
+  step(player, words);
+}
+
+// Taps one of a room's areas and, once the hero stands there, its own bubble.
+void Use(Player& player, Words& words) {
+  const std::string area = words.Take();
+  AwaitControl(player);
+  Words thing(area + "/Thing");
+  Click(MainHand(player), thing);
+  const Ref<Hero> hero = LevelControl::instance()->CurrentHero();
+  player.WaitFor([&] { return !hero->IsWalking(); }, 20);
+
+  const Ref<Object> zone = AwaitObject(player, area + "/Zone");
+  const Ref<HintAnimation> hint = ObjectControl::instance()->GetOrCreateAnim(zone);
+  if (!hint->IsTurnOn()) throw Failure("the hero stands where no bubble opens for " + area);
+  const std::optional<Vec2> bubble = Picking::AimAt(*hint->clickArea);
+  if (!bubble) throw Failure("the bubble of " + area + " is covered or off the screen");
+  Hand hand = MainHand(player);
+  hand.MoveTo(*bubble);
+  hand.Press(true);
+  hand.Press(false);
+}
+
+void PadUse(Player& player, Words& words) {
+  const std::string zone = words.Take() + "/Zone";
+  Do(Walk, player, zone);
+  if (!AwaitObject(player, zone)->Get<ControlArea>()->IsTriggerIn()) {
+    throw Failure("the stick does not get the hero into " + zone);
+  }
+  Do(Pad, player, "a");
+}
+
+constexpr float kBagSlide = 0.4f;
+
+void Give(Player& player, Words& words) {
+  if (!Zub::IsBagShow()) {
+    AwaitControl(player);
+    Words button("@BagButton");
+    Click(MainHand(player), button);
+    player.Wait(kBagSlide);
+  }
+  Words way("@" + words.TakeRest());
+  Drag(MainHand(player), way);
+  player.Wait(kBagSlide);
+}
+
+void PadGive(Player& player, Words& words) {
+  if (!Zub::IsBagShow()) {
+    AwaitControl(player);
+    Do(Pad, player, "righttrigger");
+    player.Wait(kBagSlide);
+  }
+  const std::string prop = "@" + words.Take();
+  const Ref<Object> cell = AwaitObject(player, prop)->Parent();
+  Do(Focus, player, "@Cells/" + cell->Name());
+  Do(Pad, player, "a");
+
+  const Ref<Object> carried = AwaitObject(player, prop);
+  const Vec2 goal = DropPoint(player, words.Take());
+  const auto arrived = [&] {
+    const Vec2 way = goal - Picking::ToScreen(*carried, carried->Position().xy());
+    Tilt(player, false, way.Normalized());
+    return way.Length() < 20;
+  };
+  if (!player.WaitFor(arrived, 10)) throw Failure("the stick does not get " + prop + " there");
+  Tilt(player, false, {});
+  Do(Pad, player, "a");
+  player.Wait(kBagSlide);
+}
+
 const std::map<std::string, void (*)(Player&, Words&)> kSteps{
     {"click", [](Player& p, Words& w) { Click(MainHand(p), w); }},
-    {"right-click", [](Player& p, Words& w) { Click({p, false, MouseButton::Right}, w); }},
-    {"tap", [](Player& p, Words& w) { Click({p, true}, w); }},
+    {"right-click",
+     [](Player& p, Words& w) {
+       Click({p, false, MouseButton::Right}, w);
+     }},
+    {"tap",
+     [](Player& p, Words& w) {
+       Click({p, true}, w);
+     }},
     {"hover", [](Player& p, Words& w) { MainHand(p).MoveTo(AwaitPoint(p, w.Take())); }},
     {"drag", [](Player& p, Words& w) { Drag(MainHand(p), w); }},
-    {"touch-drag", [](Player& p, Words& w) { Drag({p, true}, w); }},
-    {"hold", [](Player& p, Words& w) { Hand hand{p}; hand.MoveTo(AwaitPoint(p, w.Take())); hand.Press(true); }},
+    {"touch-drag",
+     [](Player& p, Words& w) {
+       Drag({p, true}, w);
+     }},
+    {"hold",
+     [](Player& p, Words& w) {
+       Hand hand{p};
+       hand.MoveTo(AwaitPoint(p, w.Take()));
+       hand.Press(true);
+     }},
     {"move", [](Player& p, Words& w) { Hand{p}.MoveTo(DropPoint(p, w.Take())); }},
     {"release", [](Player& p, Words&) { Hand{p}.Press(false); }},
-    {"wheel", [](Player& p, Words& w) { p.Post(WheelEvent{w.TakeNumber()}); p.Frames(); }},
+    {"wheel",
+     [](Player& p, Words& w) {
+       p.Post(WheelEvent{w.TakeNumber()});
+       p.Frames();
+     }},
     {"swipe", Swipe},
     {"key", PressKey},
-    {"type", [](Player& p, Words& w) { p.Post(TextEvent{w.TakeRest()}); p.Frames(2); }},
+    {"type",
+     [](Player& p, Words& w) {
+       p.Post(TextEvent{w.TakeRest()});
+       p.Frames(2);
+     }},
     {"pad", Pad},
     {"plug", Plug},
     {"stick", Stick},
     {"focus", Focus},
     {"walk", Walk},
+    {"use", Use},
+    {"pad-use", PadUse},
+    {"give", Give},
+    {"pad-give", PadGive},
 };
 
 }  // namespace

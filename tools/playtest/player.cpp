@@ -85,7 +85,8 @@ void Player::Start() {
     ZubManager::On_LevelLoadingHandle().Add(
         this, [this](const std::string&) { loadBegan_ = RealTime::Seconds(); });
     ZubManager::On_LevelLoadedHandle().Add(this, [this](const std::string&) {
-      stats_->longestLoadMs = std::max(stats_->longestLoadMs, (RealTime::Seconds() - loadBegan_) * 1000);
+      stats_->longestLoadMs =
+          std::max(stats_->longestLoadMs, (RealTime::Seconds() - loadBegan_) * 1000);
     });
   }
   run_->LoadFirstScene();
@@ -108,7 +109,7 @@ void Player::Frames(int count) {
   for (int i = 0; i < count && run_; ++i) {
     // A real transfer takes real time.
     if (show_ || Network::IsBusy()) pacer_.NextFrame();
-    if (stats_ && ZubManager::IsLoading()) RealTime::Sleep(0.002);
+    if (stats_ && (ZubManager::IsLoading() || !ZubManager::Inited())) RealTime::Sleep(0.002);
     const double began = RealTime::Seconds();
     run_->Frame(kFrame);
     if (stats_) {

@@ -67,6 +67,7 @@ void BagControl::OnActivateHandle() {
   UserData::On_PropChanged().Add(this, &BagControl::OnPropChanged);
   Zub::On_CollectPropHandle().Add(this, &BagControl::OnCollectPropHandle);
   UserData::On_UnlockGame().Add(this, &BagControl::OnUnlockGameHandle);
+  if (isBagShow) ShowBag(false);
 }
 
 void BagControl::OnDeactivateHandle() {
@@ -74,6 +75,8 @@ void BagControl::OnDeactivateHandle() {
   UserData::On_PropChanged().RemoveAll(this);
   Zub::On_CollectPropHandle().RemoveAll(this);
   UserData::On_UnlockGame().RemoveAll(this);
+  // A close that was dropped during the slide must not leave the focus here on the title page.
+  if (isBagShow) ExitFocus();
 }
 
 void BagControl::OnClickBagBtn() {
