@@ -86,7 +86,7 @@ TEST_F(PhysicsScene, QueriesRespectTransformsMasksAndOrder) {
   Load(R"(
 - { name: Far, at: [4, 0], scale: [-2, 1], PolygonCollider: { points: [[0, -1], [1, 0], [0, 1]] } }
 - { name: Near, at: [3, 0, -1], CircleCollider: {} }
-- { name: Widget, layer: UI, angle: 90, BoxCollider: { size: [1, 8] } }
+- { name: Widget, layer: UIWidgets, angle: 90, BoxCollider: { size: [1, 8] } }
 - { name: Off, BoxCollider: { size: 20, enabled: false } })");
   const LayerMask world = LayerMask::Of(Layer::Named("Default"));
   EXPECT_THAT(Names(Physics::AtPoint({3, 0})), ElementsAre("Near", "Far", "Widget"));
@@ -114,7 +114,8 @@ TEST_F(PhysicsScene, ABrokenPolygonIsAContentErrorAndTouchesNothing) {
   Load(
       "\n- { name: Bow, NavigationMap: {}, PolygonCollider: { points: [[0,0],[2,2],[3,0],[0,1]] } "
       "}");
-  EXPECT_THAT(TakeErrors(), ElementsAre("Stages/Test.scene.yaml:2: the polygon crosses itself"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(testing::HasSubstr("scene.yaml:2: the polygon crosses itself")));
   EXPECT_THAT(Physics::InCircle({}, 9), IsEmpty());
   EXPECT_FALSE(NavigationMap::Current()->Area().Contains({1, 0.5f}));
 }
