@@ -86,9 +86,10 @@ TEST_F(PhysicsScene, QueriesRespectTransformsMasksAndOrder) {
   Load(R"(
 - { name: Far, at: [4, 0], scale: [-2, 1], PolygonCollider: { points: [[0, -1], [1, 0], [0, 1]] } }
 - { name: Near, at: [3, 0, -1], CircleCollider: {} }
-- { name: Widget, layer: UIWidgets, angle: 90, BoxCollider: { size: [1, 8] } }
+- { name: Widget, angle: 90, BoxCollider: { size: [1, 8] } }
 - { name: Off, BoxCollider: { size: 20, enabled: false } })");
-  const LayerMask world = LayerMask::Of(Layer::Named("Default"));
+  At("Widget")->SetLayer({1});
+  const LayerMask world = LayerMask::Of({0});
   EXPECT_THAT(Names(Physics::AtPoint({3, 0})), ElementsAre("Near", "Far", "Widget"));
   EXPECT_THAT(Names(Physics::InArea({{2.1f, -1}, {2.3f, 1}}, world)), ElementsAre("Far"));
   EXPECT_THAT(Names(Physics::InCircle({0, 1}, 0.6f)), ElementsAre("Widget"));
