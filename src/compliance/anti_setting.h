@@ -1,7 +1,6 @@
 // The settings of the minor-protection kit, read from AntiSetting.asset.yaml.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,7 +53,7 @@ struct AntiSetting {
   std::string isRealIdUrl = "/VerifyIdcard";
   std::string privacyTextUrl = "/Privacy/Privacy_CN.txt";
   std::string privacyPageUrl = "/Privacy/Web/privacy_cn.htm";
-  std::optional<Font> textFont;
+  Font textFont;
 
   // These five are only shown in texts.
   int workdayLimitMinutes = 90;

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/routine.h"
-#include "engine/scene/object.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 
