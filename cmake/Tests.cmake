@@ -37,3 +37,7 @@ foreach(script ${play_scripts})
   add_test(NAME ${script} COMMAND playtest ${PROJECT_SOURCE_DIR}/tests/${script})
   set_tests_properties(${script} PROPERTIES LABELS play ENVIRONMENT LC_ALL=C.UTF-8 TIMEOUT 600)
 endforeach()
+
+add_test(NAME real-window COMMAND xvfb-run -a -s "-screen 0 960x540x24"
+  ${PROJECT_SOURCE_DIR}/tests/real_window.sh $<TARGET_FILE:thirtyone>)
+set_tests_properties(real-window PROPERTIES LABELS window TIMEOUT 600)
