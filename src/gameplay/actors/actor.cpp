@@ -26,9 +26,7 @@ bool AnimationObject::PlayAnimation(const std::string& name, bool loop, Callback
 
 bool AnimationObject::PlayAnimation(SKAnimCtl* ctl, const std::string& name, bool loop,
                                     Callback<> complete) {
-  if (!ctl || ctl->AnimationName() == name) return false;
-  ctl->PlayAnimation(name, loop, std::move(complete));
-  return true;
+  return ctl && ctl->PlayIfDifferent(name, loop, std::move(complete));
 }
 
 void AnimationObject::ReloadAnimation(SKAnimCtl* ctl) {
