@@ -14,6 +14,8 @@
 #include "gameplay/level/object_control.h"
 #include "gameplay/level/touch_point_fix.h"
 #include "gameplay/scripts/level1.h"
+#include "gameplay/scripts/level14.h"
+#include "gameplay/scripts/level16.h"
 
 namespace game {
 
@@ -55,6 +57,8 @@ void RegisterWorld(TypeRegistry& types) {
   types.Add<Zubworks::LevelObject>();
   types.Add<Level1>();
   types.Add<EyeItem_Level1>();
+  types.Add<DrawerState_Level14>();
+  types.Add<Level16>();
 }
 
 }  // namespace game

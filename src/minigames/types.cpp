@@ -4,9 +4,16 @@
 #include "minigames/base/instance_list.h"
 #include "minigames/base/items.h"
 #include "minigames/base/pop_up_game.h"
+#include "minigames/box_game_level18.h"
+#include "minigames/button_game_level13.h"
 #include "minigames/head_game_level1.h"
+#include "minigames/joystick.h"
 #include "minigames/lattice.h"
+#include "minigames/level17/puzzle_game.h"
+#include "minigames/level17/typed_grid.h"
+#include "minigames/microscope_game_level16.h"
 #include "minigames/panel_game_level2.h"
+#include "minigames/tv_game_level15.h"
 
 namespace game {
 
@@ -26,6 +33,34 @@ void RegisterMinigames(TypeRegistry& types) {
   types.Add<DoorGame_Level7>();
   types.Add<MapItem_Level13>();
   types.Add<BoxGame_Leve13>();
+  types.Add<ButtonGame_Level13>();
+  types.Add<ButtonItem_Level13>();
+  types.Add<HexItem_Level13>();
+  types.Add<ZubNavItem_Level13>();
+  types.Add<HandleItem_Level15>();
+  types.Add<WormGame_Level14>();
+  types.Add<WormItem_Level14>();
+  types.Add<ZubNavItem_Level14>();
+  types.Add<DotItem_Level15>();
+  types.Add<Item_Level15>();
+  types.Add<MapGame_Level15>();
+  types.Add<TvGame_Level15>();
+  types.Add<CircleItem_Level16>();
+  types.Add<CodeGame_Level16>();
+  types.Add<MicroscopeGame_Level16>();
+  types.Add<BookGame_Level17>();
+  types.Add<PickPuzzle_Level17>();
+  types.Add<PuzzleDropArea>();
+  types.Add<PuzzleGame_Level17>();
+  types.Add<PuzzleItem_Level17New>();
+  types.Add<PuzzleList_Level17>();
+  types.Add<SelectItem_Level17>();
+  types.Add<ArrayItem_Level17>();
+  types.Add<Item_Level17>();
+  types.Add<PuzzleItem_Level17>();
+  types.Add<BoxGame_Level18>();
+  types.Add<BoxItem_Level18>();
+  types.Add<Item_Level18>();
 }
 
 }  // namespace game
