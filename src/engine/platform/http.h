@@ -18,6 +18,7 @@ struct HttpReply {
 struct HttpLimits {
   float timeoutSeconds = 15;
   size_t maxBytes = 4 << 20;
+  bool followRedirects = true;  // when false, a redirect is a failure
 };
 
 // One request, started on construction and cancelled on destruction:
