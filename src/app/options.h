@@ -21,7 +21,7 @@ struct Options {
   engine::PixelSize window;
   bool fullscreen = false;
   bool dev = false;
-  std::string firstScene = "Logo";
+  std::string firstScene = "HealthWarning";
 };
 
 void AddOptions(CLI::App& parser, Options& options);

@@ -1,11 +1,13 @@
 // The list of subsystems.
 #include "app/game_run.h"
+#include "compliance/types.h"
 #include "data/types.h"
 #include "engine/animation/types.h"
 #include "engine/audio/types.h"
 #include "engine/navigation/types.h"
 #include "engine/physics/types.h"
 #include "engine/render/types.h"
+#include "engine/scene/type.h"
 #include "engine/ui/types.h"
 #include "gameplay/scripting_types.h"
 #include "gameplay/world_types.h"
@@ -15,7 +17,6 @@
 #include "minigames/types.h"
 #include "shell/types.h"
 #include "sound/types.h"
-#include "engine/scene/type.h"
 
 namespace app {
 
@@ -37,6 +38,7 @@ const engine::TypeRegistry& AllTypes() {
     game::RegisterMinigames(types);
     game::RegisterMenus(types);
     game::RegisterSound(types);
+    game::RegisterCompliance(types);
     return types;
   }();
   return all;

@@ -33,6 +33,14 @@ struct AntiSetting {
     std::vector<AntiPayRange> limitSettings;  // The first that holds an age counts.
   };
 
+  // For developers: `AntiAdictionExample` has a button for each.
+  ENGINE_MEMBER_ENUM(Action, StartAntiSystem, CleanPlayInfo, CleanRegisterInfo, SetPlayEnd,
+                     SetGuest, FakeRequestAuthentication, FakeRequestInAuthentication, SetAdult,
+                     SetNoAdult, OpenRegisterWindow, OpenLimitHourWindow, ShowPrivacy, TestPay1,
+                     TestPay10, TestPay50, TestPay60, TestPay100, TestPay110, CleanPayInfo);
+  static void Run(Action action);
+  static void TestPayAmount(int yuan);
+
   static void Describe(Type<AntiSetting>& type);
   // Null, with an error line, while the asset is missing.
   static const AntiSetting* Instance();

@@ -171,7 +171,9 @@ void MenuScene::StartGame() {
 }
 
 void MenuScene::ContinueGame() {
-  if (!GameSubData::Instance().gameData.hasGameData || fingerAnim->IsTurning() || gotoLevel->IsTurnOn()) return;
+  if (!GameSubData::Instance().gameData.hasGameData || fingerAnim->IsTurning() ||
+      gotoLevel->IsTurnOn())
+    return;
   const std::string level = UserData::CurrentLevel();
   // The last story is not told twice: play goes on in the room that it ends in.
   LoadLevel(level == "Story4" ? "16" : level);
@@ -196,9 +198,7 @@ void MenuScene::ConfirmExit() { ZubTool::Quit(); }
 
 void MenuScene::ShowNoOpen() { AlertWindow::Show("暂未开放", AlertButtonType::confirm); }
 
-void MenuScene::ClickAntiBtn() {
-// PENDING: AntiAddictionSystem::Instance()->ShowPrivacy();
-}
+void MenuScene::ClickAntiBtn() { AntiAddictionSystem::Instance()->ShowPrivacy(); }
 
 void MenuScene::AndroidExit(const std::string& callName) { HostBridge::Call(callName); }
 

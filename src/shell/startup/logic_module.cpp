@@ -28,7 +28,6 @@ void LogicModule::CheckInit() {
 void LogicModule::OnInitHandle() {
   ZubModule::OnInitHandle();
   Config::SetStateThreshold(0.5f);
-#if 0  // PENDING
   const auto setting = AntiSetting::Instance();
   if (!setting) return;  // Logged; the kit stays off.
   if (setting->supportAntiAddictionSystem) {
@@ -38,11 +37,10 @@ void LogicModule::OnInitHandle() {
   }
   AntiAddictionSystem::OnBusyStateChanged().Add(this, &LogicModule::FollowKitBusyState);
   FollowKitBusyState();  // The consent window may be open already.
-#endif
 }
 
 void LogicModule::FollowKitBusyState() {
-  // PENDING: if (canvasDark) canvasDark->SetActive(AntiAddictionSystem::IsBusy());
+  if (canvasDark) canvasDark->SetActive(AntiAddictionSystem::IsBusy());
 }
 
 }  // namespace game
