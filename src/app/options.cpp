@@ -43,7 +43,9 @@ void ParseOrExit(CLI::App& parser, int argc, char** argv) {
 
 PixelSize ParseWindowSize(const std::string& text) {
   const std::vector<std::string> sides = Split(text, 'x');
-  const auto side = [&](size_t i) { return sides.size() == 2 ? ParseInt(sides[i]).value_or(0) : 0; };
+  const auto side = [&](size_t i) {
+    return sides.size() == 2 ? ParseInt(sides[i]).value_or(0) : 0;
+  };
   if (std::min(side(0), side(1)) < 64 || std::max(side(0), side(1)) > 8192) {
     throw Error(fmt::format("'{}' is no window size: give WxH, each from 64 to 8192", text));
   }

@@ -32,10 +32,13 @@ PerRun<Ref<AntiAddictionSystem>> instance;
 int MinutesRoundedUp(int seconds) { return (seconds + 59) / 60; }
 
 void RegisterWindows() {
-  AntiGUIControl::RegisterWindow({AddictionPrivacyWindow::WINDOW_NAME, "AntiAddictionPrivacyWindow"});
+  AntiGUIControl::RegisterWindow(
+      {AddictionPrivacyWindow::WINDOW_NAME, "AntiAddictionPrivacyWindow"});
   AntiGUIControl::RegisterWindow({PrivacyDetailWindow::WINDOW_NAME, "AntiPrivacyDetailWindow"});
-  AntiGUIControl::RegisterWindow({AddictionRegisterWindow::WINDOW_NAME, "AntiAddictionRegisterWindow"});
-  AntiGUIControl::RegisterWindow({AddictionWarningWindow::WINDOW_NAME, "AntiAddictionWarningWindow"});
+  AntiGUIControl::RegisterWindow(
+      {AddictionRegisterWindow::WINDOW_NAME, "AntiAddictionRegisterWindow"});
+  AntiGUIControl::RegisterWindow(
+      {AddictionWarningWindow::WINDOW_NAME, "AntiAddictionWarningWindow"});
   AntiGUIControl::RegisterWindow({AgeTipWindow::WINDOW_NAME, "AgeTipWindow"});
 }
 
@@ -141,7 +144,8 @@ Routine AntiAddictionSystem::GreetMinor() {
 Routine AntiAddictionSystem::RequestHoliday() {
   hasRequestHoliday = false;
   Log::Info("开始请求节假日信息");
-  HttpRequest request(AntiSetting::Address(AntiSetting::Required().isHolidayUrl), {.maxBytes = 256});
+  HttpRequest request(AntiSetting::Address(AntiSetting::Required().isHolidayUrl),
+                      {.maxBytes = 256});
   while (!request.IsDone()) co_await NextFrame{};
   // A failure counts as a holiday: no service, no extra curfew.
   const std::string text = request.Failed() ? "" : request.Text();
@@ -166,7 +170,8 @@ int AntiAddictionSystem::CurrentAge() const {
 bool AntiAddictionSystem::IsInLimitTime() const {
   if (IsGuest()) return false;
   const DateTime now = LocalClock::Now();
-  const bool schoolNight = now.DayOfWeek() >= Weekday::Monday && now.DayOfWeek() <= Weekday::Thursday;
+  const bool schoolNight =
+      now.DayOfWeek() >= Weekday::Monday && now.DayOfWeek() <= Weekday::Thursday;
   return (schoolNight && !isHoliday) || now.hour != kOpenHour;
 }
 
@@ -201,7 +206,8 @@ void AntiAddictionSystem::Update() {
 
   lastTime = Time::Now();
   CheckDay();
-  SetPlayedSeconds(static_cast<int>(std::min<double>(PlayedSeconds() + std::trunc(elapsed), INT32_MAX)));
+  SetPlayedSeconds(
+      static_cast<int>(std::min<double>(PlayedSeconds() + std::trunc(elapsed), INT32_MAX)));
   AntiSaveSystem::SaveNow();
   OnPlayTimeChanged().Raise();
   CheckLimitTime();
@@ -250,7 +256,8 @@ void AntiAddictionSystem::Internal_RegisterGuestSuccess(bool isRegister) {
   AntiSaveSystem::SaveNow();
   Log::Info("当前为游客模式登录");
   const AntiSetting& setting = AntiSetting::Required();
-  AntiMessageBoard::ShowMessage(isRegister ? setting.guestRegisterSuccessText : setting.guestLoginText);
+  AntiMessageBoard::ShowMessage(isRegister ? setting.guestRegisterSuccessText
+                                           : setting.guestLoginText);
   if (!isTimeEnd) AddictionWarningWindow::Open(Warning::guestWarning);
   OnTimeUIStateChanged().Raise();
 }

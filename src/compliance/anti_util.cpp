@@ -42,7 +42,8 @@ std::optional<DateTime> AntiUtil::ParseBirthday(std::string_view text) {
 
 int AntiUtil::GetAge(const DateTime& birthday) {
   const DateTime today = LocalClock::Now();
-  const bool stillToCome = std::pair(today.month, today.day) < std::pair(birthday.month, birthday.day);
+  const bool stillToCome =
+      std::pair(today.month, today.day) < std::pair(birthday.month, birthday.day);
   return today.year - birthday.year - (stillToCome ? 1 : 0);
 }
 
@@ -74,7 +75,8 @@ bool AntiUtil::HasBirthday(std::string_view id) {
 std::string AntiUtil::GetBrithdayFromIdCard(std::string_view id) {
   if (id.size() != 15 && id.size() != 18) return "1900-01-01";
   const size_t year = id.size() == 18 ? 4 : 2;
-  return fmt::format("{}-{}-{}", id.substr(6, year), id.substr(6 + year, 2), id.substr(8 + year, 2));
+  return fmt::format("{}-{}-{}", id.substr(6, year), id.substr(6 + year, 2),
+                     id.substr(8 + year, 2));
 }
 
 std::string AntiUtil::GetSexFromIdCard(std::string_view id) {

@@ -25,7 +25,8 @@ void HealthWarning::WhenCreated() {
 }
 
 void HealthWarning::WhenStarted() {
-  if (HarmoniousMessage::isHarmonious() && AntiAddictionSystem::IsLanguageEnable()) return StartDismiss();
+  if (HarmoniousMessage::isHarmonious() && AntiAddictionSystem::IsLanguageEnable())
+    return StartDismiss();
   NextLevel();
 }
 

@@ -15,7 +15,9 @@ constexpr float kDefaultThreshold = 0.5f;
 Pad ConfirmButton() { return Config::isAsiaControlHabit() ? Pad::FaceButton2 : Pad::FaceButton1; }
 Pad BackButton() { return Config::isAsiaControlHabit() ? Pad::FaceButton1 : Pad::FaceButton2; }
 
-const Gamepad* OrDefault(const Gamepad* device) { return device ? device : Config::DefaultDevice(); }
+const Gamepad* OrDefault(const Gamepad* device) {
+  return device ? device : Config::DefaultDevice();
+}
 
 template <size_t N>
 int IndexOf(const std::array<const char*, N>& texts, std::string_view text) {

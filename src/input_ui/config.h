@@ -55,13 +55,33 @@ class Config {
   // The levels that hide a cat.
   static constexpr std::array catLevels{"2", "3", "6", "11", "12", "13", "15", "16", "20", "23"};
   // The names of the controls that have a picture.
-  static constexpr std::array KeyIcons{
-      "A", "B", "X", "Y", "Cross", "Circle", "Square", "Triangle", "1", "2", "3", "4",
-      "Left Trigger", "Right Trigger", "Left Bumper", "Right Bumper", "L1", "R1", "L2", "R2",
-      "E", "J", "K", "ESC"};
-  static constexpr std::array DemoLevels{
-      "Story1", "Secret", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
-      "15", "16", "17", "18", "19"};
+  static constexpr std::array KeyIcons{"A",
+                                       "B",
+                                       "X",
+                                       "Y",
+                                       "Cross",
+                                       "Circle",
+                                       "Square",
+                                       "Triangle",
+                                       "1",
+                                       "2",
+                                       "3",
+                                       "4",
+                                       "Left Trigger",
+                                       "Right Trigger",
+                                       "Left Bumper",
+                                       "Right Bumper",
+                                       "L1",
+                                       "R1",
+                                       "L2",
+                                       "R2",
+                                       "E",
+                                       "J",
+                                       "K",
+                                       "ESC"};
+  static constexpr std::array DemoLevels{"Story1", "Secret", "1",  "2",  "3",  "4",  "5",
+                                         "6",      "7",      "8",  "9",  "10", "11", "12",
+                                         "13",     "14",     "15", "16", "17", "18", "19"};
 
   // Swaps the pad's confirm and back. It counts only when set before the first use of the actions.
   static inline PerRun<bool> isAsiaControlHabit;
@@ -89,7 +109,9 @@ class Config {
   static bool IsButtonPressed(PadControl control, const Gamepad* device = nullptr);
 
   static const TwoAxisAction& InputDirection() { return DefaultActionSet().Move; }
-  static const TwoAxisAction& RightStickInputDirection() { return DefaultActionSet().RightStickMove; }
+  static const TwoAxisAction& RightStickInputDirection() {
+    return DefaultActionSet().RightStickMove;
+  }
   static bool IsLeftStickPressed() { return InputDirection().IsPressed(); }
   // How far the left stick must go to count as a press. The last caller wins.
   static void SetStateThreshold(float threshold);

@@ -7,7 +7,8 @@ namespace game {
 void ControlsManager::Update() {
   using enum ButtonType;
   std::vector<ButtonType> pressed;
-  for (const ButtonType type : {confirm, back, pause, play, map, dialy, bag, anykey, testGUI, photo}) {
+  for (const ButtonType type :
+       {confirm, back, pause, play, map, dialy, bag, anykey, testGUI, photo}) {
     CheckKeyDown(Config::IsButtonDown(type), type, pressed);
   }
   if (!pressed.empty()) FocusManager::FocusButtonDown(pressed);

@@ -49,7 +49,8 @@ class ZubFinger : public BaseObject {
   virtual void OnFingerDown(Ref<Object> object, int fingerIndex, Vec2 fingerPos);
   // No gesture leads here: a lift may happen anywhere, so `ZubInput` listens for it itself.
   virtual void OnFingerUp(Ref<Object> object, int fingerIndex, Vec2 fingerPos, float timeHeldDown);
-  virtual void OnFingerDragBegin(Ref<Object> object, int fingerIndex, Vec2 fingerPos, Vec2 startPos);
+  virtual void OnFingerDragBegin(Ref<Object> object, int fingerIndex, Vec2 fingerPos,
+                                 Vec2 startPos);
   virtual void OnFingerSwipe(Ref<Object> object, int fingerIndex, Vec2 startPos,
                              SwipeDirection direction, float velocity);
 

@@ -15,6 +15,10 @@ namespace {
 
 constexpr float kCone = 0.707f;
 
+bool IsKeysOrPad(InputSource source) {
+  return source == InputSource::Keyboard || source == InputSource::Pad;
+}
+
 }  // namespace
 
 void ZubNavigationItem::Describe(Type<ZubNavigationItem>& type) {
@@ -139,6 +143,7 @@ void ZubUINavigationItemExt::OnCreate() {
   ZubNavigationItem::OnCreate();
   InitZubUINavItem();
   mScale = Owner().LocalScale();
+  Input::On_SourceChanged().Add(this, &ZubUINavigationItemExt::OnSourceChanged);
 }
 
 void ZubUINavigationItemExt::InitZubUINavItem() {
@@ -163,8 +168,14 @@ void ZubUINavigationItemExt::OnActivateHandle() {
 }
 
 void ZubUINavigationItemExt::TakeStartHover() {
-  if (Device::IsMobile() || !startSelected) return;
-  if (!needColliderAttached || isColliderEnabled()) Hover();
+  if (!startSelected || (needColliderAttached && !isColliderEnabled())) return;
+  if (!Device::IsMobile() || IsKeysOrPad(Input::LastSource())) return Hover();
+  newestStartItem() = this;
+}
+
+void ZubUINavigationItemExt::OnSourceChanged(InputSource source) {
+  if (newestStartItem() != this || !IsKeysOrPad(source) || !ActiveAndEnabled()) return;
+  if (!ZubNavigationControl::CurrentHoverItem()) TakeStartHover();
 }
 
 void ZubUINavigationItemExt::OnDeactivateHandle() {
@@ -182,7 +193,8 @@ bool ZubUINavigationItemExt::IsComponentsEnable(const std::vector<Ref<Component>
 }
 
 bool ZubUINavigationItemExt::isColliderEnabled() const {
-  return Enabled() && Owner().ActiveInHierarchy() && IsComponentsEnable(Owner().GetAll<Component>());
+  return Enabled() && Owner().ActiveInHierarchy() &&
+         IsComponentsEnable(Owner().GetAll<Component>());
 }
 
 void ZubUINavigationItemExt::OnHoverChangedHandle() {

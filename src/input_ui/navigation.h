@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/input/input.h"
 #include "shell/base/base_object.h"
 
 namespace engine {
@@ -115,7 +116,7 @@ class ZubUINavigationItemExt : public ZubNavigationItem {
   // By default those on its own object.
   Ref<EventTrigger> m_UIEventtriguer;
   Ref<Button> m_UIButton;
-  bool startSelected = false;  // Never on a mobile platform.
+  bool startSelected = false;  // On a mobile platform only once keys or a pad are in use.
   bool needColliderAttached = true;
   bool reSelectOnActivated = true;
   HoverChangedMode onHoverChangedMode = HoverChangedMode::None;
@@ -136,8 +137,10 @@ class ZubUINavigationItemExt : public ZubNavigationItem {
  private:
   void InitZubUINavItem();
   void TakeStartHover();
+  void OnSourceChanged(InputSource source);
   void ScaleModeHandle();
 
+  static inline PerRun<Ref<ZubUINavigationItemExt>> newestStartItem;
   Ref<TweenScale> m_TweenScaleCompt;
   Vec3 mScale{1, 1, 1};
 };

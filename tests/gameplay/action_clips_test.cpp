@@ -18,7 +18,8 @@ class ActionClipsTest : public ScriptingTest {
 - { name: Wall, at: [5, 0], BoxCollider: { size: [1, 6] }, NavObstacle: {} }
 - { name: Hero, use: Templates/Hero }
 - { name: Zone, TriggerArea: {} }
-- { name: Busy, WaitActionClip: { delay: 1 } })" + objects);
+- { name: Busy, WaitActionClip: { delay: 1 } })" +
+               objects);
     hero = At("Hero")->Get<Hero>();
   }
 

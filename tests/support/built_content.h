@@ -8,9 +8,7 @@
 
 namespace engine {
 
-inline std::string BuildFolder() {
-  return Device::ProgramFolder() + "/..";
-}
+inline std::string BuildFolder() { return Device::ProgramFolder() + "/.."; }
 
 inline void MountBuiltContent() {
   Content::Mount(BuildFolder() + "/content");

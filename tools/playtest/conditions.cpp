@@ -73,7 +73,8 @@ Finding Volume(Player&, Words& words) {
   using Names = Sonaril::AudioManager::VolumeParam;
   const bool music = words.TakeIf("music");
   if (!music && !words.TakeIf("sound")) throw Failure("expected music or sound");
-  const float volume = Audio::Parameter(music ? Names::MusicVolume : Names::SoundVolume).value_or(-100);
+  const float volume =
+      Audio::Parameter(music ? Names::MusicVolume : Names::SoundVolume).value_or(-100);
   return {std::abs(volume - words.TakeNumber()) < 3, fmt::format("it is {:.0f}", volume)};
 }
 

@@ -15,8 +15,9 @@ using namespace play;
 
 void Report(Player& player, const std::string& script, const Step& step, const char* what) {
   fmt::print("{}: {}: {}\n", step.where, step.text, what);
-  const std::string path = fmt::format("{}/playtest-{}/{}.png", std::filesystem::temp_directory_path().string(),
-                                       getpid(), Files::NameOf(script));
+  const std::string path =
+      fmt::format("{}/playtest-{}/{}.png", std::filesystem::temp_directory_path().string(),
+                  getpid(), Files::NameOf(script));
   try {
     player.Shot(path);
     fmt::print("screenshot: {}\n", path);
@@ -44,7 +45,8 @@ void PrintStats(Stats& stats, double wallSeconds) {
   std::sort(stats.frameMs.begin(), stats.frameMs.end());
   fmt::print("frames {}\n", stats.frameMs.size());
   fmt::print("speedup {:.1f}\n", stats.gameSeconds / wallSeconds);
-  fmt::print("frame_ms_p99 {:.3f}\n", stats.frameMs.empty() ? 0 : stats.frameMs[stats.frameMs.size() * 99 / 100]);
+  fmt::print("frame_ms_p99 {:.3f}\n",
+             stats.frameMs.empty() ? 0 : stats.frameMs[stats.frameMs.size() * 99 / 100]);
   fmt::print("level_load_ms_max {:.1f}\n", stats.longestLoadMs);
   fmt::print("peak_rss_mb {:.1f}\n", Device::Memory().peakResidentMb);
 }

@@ -10,8 +10,9 @@
 namespace play {
 namespace {
 
-constexpr Key kKeys[] = {Key::Return, Key::Space, Key::Escape, Key::R,  Key::B,    Key::M,    Key::Tab,
-                         Key::P,      Key::T,     Key::Left,   Key::Up, Key::Down, Key::Right};
+constexpr Key kKeys[] = {Key::Return, Key::Space, Key::Escape, Key::R, Key::B,
+                         Key::M,      Key::Tab,   Key::P,      Key::T, Key::Left,
+                         Key::Up,     Key::Down,  Key::Right};
 
 class Monkey {
  public:
@@ -20,14 +21,21 @@ class Monkey {
   // Presses and releases are separate acts, so that devices get in each other's way.
   void Act() {
     switch (Below(12)) {
-      case 0: case 1: case 2: return Click();
+      case 0:
+      case 1:
+      case 2: return Click();
       case 3: return player_.Post(MouseMoveEvent{Point()});
-      case 4: return player_.Post(MouseButtonEvent{static_cast<MouseButton>(Below(5) % 3), Below(2) == 0});
+      case 4:
+        return player_.Post(
+            MouseButtonEvent{static_cast<MouseButton>(Below(5) % 3), Below(2) == 0});
       case 5: return Touch();
       case 6: return Tap(kKeys[Below(std::size(kKeys))]);
       case 7: return Tap(PadInput::FaceBottom);
-      case 8: case 9: return Tap(static_cast<PadInput>(Below(static_cast<int>(PadInput::Count))));
-      case 10: return Tilt(Below(3) == 0 ? Vec2() : Vec2(random_.Range(-1.f, 1.f), random_.Range(-1.f, 1.f)));
+      case 8:
+      case 9: return Tap(static_cast<PadInput>(Below(static_cast<int>(PadInput::Count))));
+      case 10:
+        return Tilt(Below(3) == 0 ? Vec2()
+                                  : Vec2(random_.Range(-1.f, 1.f), random_.Range(-1.f, 1.f)));
       default: return player_.Post(WheelEvent{random_.Range(-3.f, 3.f)});
     }
   }
@@ -57,7 +65,9 @@ class Monkey {
   }
 
   void Touch() {
-    const TouchPhase phase = !touching_ ? TouchPhase::Began : Below(2) == 0 ? TouchPhase::Moved : TouchPhase::Ended;
+    const TouchPhase phase = !touching_      ? TouchPhase::Began
+                             : Below(2) == 0 ? TouchPhase::Moved
+                                             : TouchPhase::Ended;
     touching_ = phase != TouchPhase::Ended;
     player_.Post(TouchEvent{0, phase, Point()});
   }

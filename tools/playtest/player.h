@@ -78,7 +78,8 @@ class Player : public Tracked {
   std::optional<app::GameRun> run_;
 };
 
-// The words, each in a table of its own file. The first two are false for a word that is not theirs.
+// The words, each in a table of its own file. The first two are false for a word that is not
+// theirs.
 bool DoInput(Player& player, const std::string& word, Words& words);
 bool DoCheck(Player& player, const std::string& word, Words& words);
 void DoGiven(Player& player, Words& words);

@@ -78,8 +78,10 @@ Ref<AntiWindow> AntiGUIControl::GetWindow(const std::string& name) {
   if (const Ref<AntiWindow> cached = manager().cacheWindows[name]) return cached;
 
   const auto cfg = manager().cacheWindowCfgs.find(name);
-  const std::string resource = cfg == manager().cacheWindowCfgs.end() ? name : cfg->second.resourceName;
-  const Ref<Object> object = LoadInstanceTemplate("Windows/" + resource, manager()._windowLayerParent);
+  const std::string resource =
+      cfg == manager().cacheWindowCfgs.end() ? name : cfg->second.resourceName;
+  const Ref<Object> object =
+      LoadInstanceTemplate("Windows/" + resource, manager()._windowLayerParent);
   if (!object) return nullptr;
   ResetPosition(*object);
   const Ref<AntiWindow> window = object->Get<AntiWindow>();

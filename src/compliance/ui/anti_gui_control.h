@@ -1,4 +1,5 @@
-// The kit's own window manager. Windows are made on first use and kept; the one shown last is current.
+// The kit's own window manager. Windows are made on first use and kept; the one shown last is
+// current.
 #pragma once
 
 #include <string>
@@ -27,10 +28,13 @@ class AntiGUIControl {
   static void RegisterWindow(const ScreenCacheCfg& cfg);
 
   static Ref<AntiWindow> GetWindow(const std::string& name);
-  static void OpenWindow(const std::string& name, bool closeCurrent = false, const Values& arg = {});
+  static void OpenWindow(const std::string& name, bool closeCurrent = false,
+                         const Values& arg = {});
   static void CloseWindow(const std::string& name) { ChangeWindow(name, false, {}); }
   static void CloseCurrentWindow() { CloseWindow(CurrentWindowName()); }
-  static void OpenOrCloseWindow(const std::string& name) { ChangeWindow(name, !IsWindowShow(name), {}); }
+  static void OpenOrCloseWindow(const std::string& name) {
+    ChangeWindow(name, !IsWindowShow(name), {});
+  }
   static void CloseAllWindows();
 
   static bool IsWindowShow(const std::string& name);

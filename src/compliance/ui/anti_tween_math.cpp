@@ -8,7 +8,9 @@ using Easing = AntiTweenMath::EasingFunction;
 
 // Each family is given by its way in, from 0 to 1. The way out is its mirror image.
 template <int Exponent>
-float Power(float t) { return std::pow(t, static_cast<float>(Exponent)); }
+float Power(float t) {
+  return std::pow(t, static_cast<float>(Exponent));
+}
 float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
 // Starts just above 0.
 float Expo(float t) { return std::exp2(10 * (t - 1)); }
@@ -25,7 +27,9 @@ float Elastic(float t) {
 
 float Bounce(float t) {
   const float time = (1 - t) * 2.75f;
-  const auto hop = [time](float top, float level) { return 1 - level - (time - top) * (time - top); };
+  const auto hop = [time](float top, float level) {
+    return 1 - level - (time - top) * (time - top);
+  };
   if (time < 1) return hop(0, 0);
   if (time < 2) return hop(1.5f, 0.75f);
   return time < 2.5f ? hop(2.25f, 0.9375f) : hop(2.625f, 0.984375f);
@@ -38,10 +42,14 @@ float Spring(float t) {
 }
 
 template <float (*Shape)(float)>
-float In(float start, float end, float t) { return Lerp(start, end, Shape(t)); }
+float In(float start, float end, float t) {
+  return Lerp(start, end, Shape(t));
+}
 
 template <float (*Shape)(float)>
-float Out(float start, float end, float t) { return Lerp(start, end, 1 - Shape(1 - t)); }
+float Out(float start, float end, float t) {
+  return Lerp(start, end, 1 - Shape(1 - t));
+}
 
 template <float (*Shape)(float)>
 float InOut(float start, float end, float t) {
@@ -84,7 +92,13 @@ const Easing AntiTweenMath::easeOutElastic = &Out<Elastic>;
 const Easing AntiTweenMath::easeInOutElastic = &InOut<Elastic>;
 
 Easing AntiTweenMath::GetEasingFunction(AntiEaseMethod method) {
-  static const Easing kByMethod[] = {easeInQuad, easeOutQuad, easeInOutQuad, easeInCubic, easeOutCubic, easeInOutCubic, easeInQuart, easeOutQuart, easeInOutQuart, easeInQuint, easeOutQuint, easeInOutQuint, easeInSine, easeOutSine, easeInOutSine, easeInExpo, easeOutExpo, easeInOutExpo, easeInCirc, easeOutCirc, easeInOutCirc, linear, spring, easeInBounce, easeOutBounce, easeInOutBounce, easeInBack, easeOutBack, easeInOutBack, easeInElastic, easeOutElastic, easeInOutElastic};
+  static const Easing kByMethod[] = {
+      easeInQuad,     easeOutQuad,     easeInOutQuad,  easeInCubic, easeOutCubic,  easeInOutCubic,
+      easeInQuart,    easeOutQuart,    easeInOutQuart, easeInQuint, easeOutQuint,  easeInOutQuint,
+      easeInSine,     easeOutSine,     easeInOutSine,  easeInExpo,  easeOutExpo,   easeInOutExpo,
+      easeInCirc,     easeOutCirc,     easeInOutCirc,  linear,      spring,        easeInBounce,
+      easeOutBounce,  easeInOutBounce, easeInBack,     easeOutBack, easeInOutBack, easeInElastic,
+      easeOutElastic, easeInOutElastic};
   const auto index = static_cast<size_t>(method);
   return index < std::size(kByMethod) ? kByMethod[index] : nullptr;
 }
@@ -93,7 +107,8 @@ int AntiTweenMath::GetValueFromFactor(int start, int end, float factor) {
   return static_cast<int>(GetValueFromFactor<double>(start, end, factor));
 }
 
-AntiTweenMath::Vec4 AntiTweenMath::GetValueFromFactor(const Vec4& start, const Vec4& end, float factor) {
+AntiTweenMath::Vec4 AntiTweenMath::GetValueFromFactor(const Vec4& start, const Vec4& end,
+                                                      float factor) {
   Vec4 value;
   for (size_t i = 0; i < value.size(); ++i) value[i] = GetValueFromFactor(start[i], end[i], factor);
   return value;

@@ -22,7 +22,9 @@ class AntiTweenMath {
   using Vec4 = std::array<float, 4>;
 
   struct EaseAnimationCurve {
-    float Evaluate(float /*start*/, float /*end*/, float value) const { return curve.Evaluate(value); }
+    float Evaluate(float /*start*/, float /*end*/, float value) const {
+      return curve.Evaluate(value);
+    }
     Curve curve;
   };
 
@@ -43,7 +45,12 @@ class AntiTweenMath {
   static float punch(float amplitude, float value);
 
   // The easing functions by name.
-  static const EasingFunction easeInQuad, easeOutQuad, easeInOutQuad, easeInCubic, easeOutCubic, easeInOutCubic, easeInQuart, easeOutQuart, easeInOutQuart, easeInQuint, easeOutQuint, easeInOutQuint, easeInSine, easeOutSine, easeInOutSine, easeInExpo, easeOutExpo, easeInOutExpo, easeInCirc, easeOutCirc, easeInOutCirc, linear, spring, easeInBounce, easeOutBounce, easeInOutBounce, easeInBack, easeOutBack, easeInOutBack, easeInElastic, easeOutElastic, easeInOutElastic;
+  static const EasingFunction easeInQuad, easeOutQuad, easeInOutQuad, easeInCubic, easeOutCubic,
+      easeInOutCubic, easeInQuart, easeOutQuart, easeInOutQuart, easeInQuint, easeOutQuint,
+      easeInOutQuint, easeInSine, easeOutSine, easeInOutSine, easeInExpo, easeOutExpo,
+      easeInOutExpo, easeInCirc, easeOutCirc, easeInOutCirc, linear, spring, easeInBounce,
+      easeOutBounce, easeInOutBounce, easeInBack, easeOutBack, easeInOutBack, easeInElastic,
+      easeOutElastic, easeInOutElastic;
 };
 
 }  // namespace game

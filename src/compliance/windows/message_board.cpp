@@ -47,7 +47,8 @@ void AntiMessageBoard::OnFinish() {
 
 void AntiMessageBoard::DelayClose() {
   isShow = false;
-  AntiTweenAlpha::Begin(Owner(), kFadeSeconds, 0)->SetOnFinished({this, &AntiMessageBoard::OnFinish});
+  AntiTweenAlpha::Begin(Owner(), kFadeSeconds, 0)
+      ->SetOnFinished({this, &AntiMessageBoard::OnFinish});
 }
 
 }  // namespace game

@@ -14,7 +14,8 @@ class AntiMessageBoard : public AntiBaseObject {
 
   static void Describe(Type<AntiMessageBoard>& type);
   // Shows nothing while the kit has no canvas.
-  static void ShowMessage(const std::string& message, MessageBoardType type = MessageBoardType::Normal);
+  static void ShowMessage(const std::string& message,
+                          MessageBoardType type = MessageBoardType::Normal);
 
   void Show(const std::string& message, MessageBoardType type);
 

@@ -59,10 +59,10 @@ std::string AddictionWarningWindow::PaymentNotice(bool once) {
   if (!range) return {};
   const int yuan = (once ? range->limitMoneyOnce : range->limitMoneyMonth) / 100;
   const std::string who = GetPlayerDesc(range->minAge, range->maxAge);
-  const std::string sentence =
-      yuan < 1 ? fmt::format("{0}不得提供游戏充值服务。", who)
-               : fmt::format("{0}，{1}充值金额{2}不得超过{3}元人民币。", who, once ? "单次" : "每月",
-                             once ? "" : "累计", yuan);
+  const std::string sentence = yuan < 1
+                                   ? fmt::format("{0}不得提供游戏充值服务。", who)
+                                   : fmt::format("{0}，{1}充值金额{2}不得超过{3}元人民币。", who,
+                                                 once ? "单次" : "每月", once ? "" : "累计", yuan);
   return fmt::format("为保护未成年人身心健康成长，根据相关政策要求，{0}", sentence);
 }
 

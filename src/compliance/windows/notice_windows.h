@@ -14,7 +14,15 @@ class AddictionWarningWindow : public AntiWindow {
  public:
   static constexpr const char* WINDOW_NAME = "AntiAddictionWarningWindow";
 
-  enum class WarningType { warning, timeEnd, limitTime, underAgeWarning, limitPayOnce, limitPayMonth, guestWarning };
+  enum class WarningType {
+    warning,
+    timeEnd,
+    limitTime,
+    underAgeWarning,
+    limitPayOnce,
+    limitPayMonth,
+    guestWarning
+  };
   struct Property {
     WarningType warningType = WarningType::warning;
   };

@@ -83,7 +83,8 @@ Routine PrivacyDetailWindow::DownloadText() {
   while (!request.IsDone()) co_await NextFrame{};
   if (request.Failed()) {
     Log::Warning("隐私协议读取失败:{}", request.Error());
-    ChangeDesc(Content::Read("Privacy_CN.txt").value_or("隐私私政策内容读取失败，请重试:" + request.Error()));
+    ChangeDesc(Content::Read("Privacy_CN.txt")
+                   .value_or("隐私私政策内容读取失败，请重试:" + request.Error()));
   } else {
     ChangeDesc(request.Text());
   }

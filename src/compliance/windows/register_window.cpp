@@ -22,13 +22,15 @@ void Complain(const std::string& message) {
 
 }  // namespace
 
-std::optional<AddictionRegisterWindow::RealNameResult> AddictionRegisterWindow::RealNameResult::Parse(const std::string& json) {
+std::optional<AddictionRegisterWindow::RealNameResult>
+AddictionRegisterWindow::RealNameResult::Parse(const std::string& json) {
   auto reply = nlohmann::json::parse(json, nullptr, false);
   if (!reply.is_object()) return std::nullopt;
   const auto text = [&reply](const char* key) {
     return reply[key].is_string() ? reply[key].get<std::string>() : "";
   };
-  return RealNameResult{text("result"), text("realname"), text("idcard"), text("error_code"), text("reason"), reply["isok"] == true};
+  return RealNameResult{text("result"),     text("realname"), text("idcard"),
+                        text("error_code"), text("reason"),   reply["isok"] == true};
 }
 
 void AddictionRegisterWindow::Describe(Type<AddictionRegisterWindow>& type) {
@@ -85,16 +87,21 @@ void AddictionRegisterWindow::ClickGuestBtn() {
   AntiAddictionSystem::Instance()->Internal_RegisterGuestSuccess(false);
 }
 
-void AddictionRegisterWindow::Internal_RequestRegister(const std::string& cardName, const std::string& cardNum, const std::string& ai) {
+void AddictionRegisterWindow::Internal_RequestRegister(const std::string& cardName,
+                                                       const std::string& cardNum,
+                                                       const std::string& ai) {
   const auto window = AntiGUIControl::GetWindow(WINDOW_NAME).As<AddictionRegisterWindow>();
   if (window && window->IsOpened()) window->StartRequestRegister(cardName, cardNum, ai);
 }
 
-void AddictionRegisterWindow::StartRequestRegister(const std::string& cardName, const std::string& cardNum, const std::string& ai) {
+void AddictionRegisterWindow::StartRequestRegister(const std::string& cardName,
+                                                   const std::string& cardNum,
+                                                   const std::string& ai) {
   StartRoutine(RequestId(cardName, cardNum, ai));
 }
 
-Routine AddictionRegisterWindow::RequestId(std::string cardName, std::string cardNum, std::string ai) {
+Routine AddictionRegisterWindow::RequestId(std::string cardName, std::string cardNum,
+                                           std::string ai) {
   if (!Network::IsReachable()) {
     Complain("无网络连接");
     co_return;
@@ -112,7 +119,8 @@ Routine AddictionRegisterWindow::RequestId(std::string cardName, std::string car
 
   // Any reply may repeat what was asked, so only its status and size are logged.
   SetLoading(false);
-  const std::string summary = fmt::format("HTTP {}, {} bytes", request.Reply().status, request.Text().size());
+  const std::string summary =
+      fmt::format("HTTP {}, {} bytes", request.Reply().status, request.Text().size());
   Log::Info("实名制请求返回的信息：{}", summary);
   if (request.Failed() || request.Text().empty()) {
     Log::Error("请求实名制错误：{}==={}", request.Error(), summary);

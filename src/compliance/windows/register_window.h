@@ -29,9 +29,11 @@ class AddictionRegisterWindow : public AntiWindow {
   static void Open();
   static bool IsOpen();
   // Does nothing unless the window is open.
-  static void Internal_RequestRegister(const std::string& cardName, const std::string& cardNum, const std::string& ai);
+  static void Internal_RequestRegister(const std::string& cardName, const std::string& cardNum,
+                                       const std::string& ai);
 
-  void StartRequestRegister(const std::string& cardName, const std::string& cardNum, const std::string& ai);
+  void StartRequestRegister(const std::string& cardName, const std::string& cardNum,
+                            const std::string& ai);
   Routine RequestId(std::string cardName, std::string cardNum, std::string ai);
   void SetLoading(bool show);
   // For 2 s.

@@ -46,7 +46,8 @@ bool GameData::PhotoData::IsPieceReaded(const std::string& pieceId) const {
   return readedPieces && Holds(*readedPieces, pieceId);
 }
 
-GameData::PieceData* GameData::PhotoData::GetPieceData(const std::string& pieceId, bool autoCreate) {
+GameData::PieceData* GameData::PhotoData::GetPieceData(const std::string& pieceId,
+                                                       bool autoCreate) {
   if (autoCreate) return &Created(pieceDatas)[pieceId];
   return pieceDatas ? pieceDatas->Find(pieceId) : nullptr;
 }
@@ -79,7 +80,8 @@ void GameData::GetOnePill(int pillId) {
     pillJustGet = true;
   }
   if (AddOnce(pillList, pillId)) SetDirty();
-  const UnlockBookVO row = ConfigManager::unlockBookCfg().GetData(static_cast<int>(pillList.size()));
+  const UnlockBookVO row =
+      ConfigManager::unlockBookCfg().GetData(static_cast<int>(pillList.size()));
   if (row.inited) UnlockDiaryPages(row.OpenBooks);
 }
 

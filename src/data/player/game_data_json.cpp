@@ -88,7 +88,8 @@ template <class T>
 T ReadNumber(const Json& json) {
   Require(json.is_number(), "a number");
   const auto number = json.get<double>();
-  Require(std::abs(number) <= static_cast<double>(std::numeric_limits<T>::max()), "a smaller number");
+  Require(std::abs(number) <= static_cast<double>(std::numeric_limits<T>::max()),
+          "a smaller number");
   return static_cast<T>(number);
 }
 

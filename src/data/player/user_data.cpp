@@ -172,7 +172,9 @@ void UserData::EnterCat(const std::string& level) {
   if (cache().cacheCatData.Add(level)) On_UnlockCatHandle().Raise(level);
 }
 
-bool UserData::IsCatEntered(const std::string& level) { return cache().cacheCatData.Contains(level); }
+bool UserData::IsCatEntered(const std::string& level) {
+  return cache().cacheCatData.Contains(level);
+}
 
 bool UserData::IsAllCatEntered() {
   return std::all_of(Config::catLevels.begin(), Config::catLevels.end(),
@@ -189,7 +191,8 @@ void UserData::SetRandomCatSeed(int seed) {
 std::string Zub::CurrentCatLevel() {
   std::vector<std::string> levels(Config::catLevels.begin(), Config::catLevels.end());
   if (!UserData::IsAllCatEntered()) std::erase_if(levels, &UserData::IsCatEntered);
-  return levels[ZubTool::RandomRange(0, static_cast<int>(levels.size()), UserData::RandomCatSeed())];
+  return levels[ZubTool::RandomRange(0, static_cast<int>(levels.size()),
+                                     UserData::RandomCatSeed())];
 }
 
 std::string UserData::GetExtraData(ExtraKey key, const std::string& defaultValue) {

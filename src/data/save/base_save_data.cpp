@@ -160,7 +160,8 @@ void BaseSaveData::DeleteFail(Text reason, Text slotName) {
 }
 
 void BaseSaveData::RegisterSubData(ISubSaveData& subData) {
-  if (std::find(_subSaveDatas.begin(), _subSaveDatas.end(), &subData) != _subSaveDatas.end()) return;
+  if (std::find(_subSaveDatas.begin(), _subSaveDatas.end(), &subData) != _subSaveDatas.end())
+    return;
   subData.Internal_Init(*this);
   _subSaveDatas.emplace_back(&subData);
   if (_hasDataPrepared) subData.Internal_LoadDataAfter("");
@@ -169,8 +170,9 @@ void BaseSaveData::RegisterSubData(ISubSaveData& subData) {
 void BaseSaveData::UnRegisterSubData(ISubSaveData& subData) { std::erase(_subSaveDatas, &subData); }
 
 bool BaseSaveData::IsSubDataDirty() const {
-  return std::any_of(_subSaveDatas.begin(), _subSaveDatas.end(),
-                     [](const Ref<ISubSaveData>& subData) { return subData && subData->IsDirty(); });
+  return std::any_of(
+      _subSaveDatas.begin(), _subSaveDatas.end(),
+      [](const Ref<ISubSaveData>& subData) { return subData && subData->IsDirty(); });
 }
 
 void BaseSaveData::TellSubDatas(void (ISubSaveData::*notice)(Text), Text slotName) const {

@@ -64,7 +64,8 @@ void SaveDataForSettingsStore::OnSaveDataHandle(Text slotName, const SlotSavePar
   LogInfo("SaveDataForSettingsStore存储成功");
 }
 
-SaveDataForICloud::SaveDataForICloud(std::string userId) : BaseSaveData(std::move(userId), nullptr) {
+SaveDataForICloud::SaveDataForICloud(std::string userId)
+    : BaseSaveData(std::move(userId), nullptr) {
   OnInitHandle();
 }
 

@@ -21,7 +21,8 @@ class ICloudManager {
 
 namespace Zubworks {
 
-// Over the stored settings; prepared as soon as it exists. It is the default store before the login.
+// Over the stored settings; prepared as soon as it exists. It is the default store before the
+// login.
 class SaveDataForSettingsStore final : public BaseAutoSaveData {
  public:
   explicit SaveDataForSettingsStore(std::string userId,

@@ -275,9 +275,8 @@ void SaveDataForFile::RecoverDamagedFile() {
 }
 
 bool SaveDataForFile::KeepCopy() {
-  return !FailureOf([&] {
-    Log::Warning("存档副本已保存至{}", SetAside(Files::Read(GetFilePath(loadedSlot_))));
-  });
+  return !FailureOf(
+      [&] { Log::Warning("存档副本已保存至{}", SetAside(Files::Read(GetFilePath(loadedSlot_)))); });
 }
 
 }  // namespace game::Zubworks

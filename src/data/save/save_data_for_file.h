@@ -49,9 +49,10 @@ class SaveDataForFile final : public BaseFileSaveData {
 
   // The last load failed because the file cannot be decoded, not because it could not be read.
   bool IsDamaged() const { return damaged_; }
-  // Call before LoadData. When the unnamed slot's file cannot be decoded, sets it aside and puts the
-  // most recently written backup that holds data in its place, or else no file. Logs what it did.
-  // A sound, missing or unreadable file stays as it is, and so does one that cannot be set aside.
+  // Call before LoadData. When the unnamed slot's file cannot be decoded, sets it aside and puts
+  // the most recently written backup that holds data in its place, or else no file. Logs what it
+  // did. A sound, missing or unreadable file stays as it is, and so does one that cannot be set
+  // aside.
   void RecoverDamagedFile();
   bool KeepCopy() override;
 

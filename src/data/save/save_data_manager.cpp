@@ -44,7 +44,8 @@ void SaveEventDispatcher::RemoveListener(BaseSaveData& store) {
                       &store.OnLoadSuccessHandle, &store.OnDeleteSuccessHandle}) {
     event->RemoveAll(this);
   }
-  for (auto* event : {&store.OnSaveErrorHandle, &store.OnLoadErrorHandle, &store.OnDeleteErrorHandle}) {
+  for (auto* event :
+       {&store.OnSaveErrorHandle, &store.OnLoadErrorHandle, &store.OnDeleteErrorHandle}) {
     event->RemoveAll(this);
   }
 }

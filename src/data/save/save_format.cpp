@@ -61,7 +61,8 @@ std::string ValuesToJson(const SaveValues& values) {
 SaveValues JsonToValues(std::string_view json) {
   if (json.empty()) return {};
   // The parser would take a zero byte for the end, and so accept a half-blanked text.
-  if (json.find('\0') != std::string_view::npos) throw SaveFormatError("the text holds a zero byte");
+  if (json.find('\0') != std::string_view::npos)
+    throw SaveFormatError("the text holds a zero byte");
   nlohmann::json object;
   try {
     object = nlohmann::json::parse(json);
@@ -74,7 +75,8 @@ SaveValues JsonToValues(std::string_view json) {
   SaveValues values;
   for (const auto& member : object.items()) {
     const nlohmann::json& value = member.value();
-    if (value.is_structured()) throw SaveFormatError("the value of " + member.key() + " is no text");
+    if (value.is_structured())
+      throw SaveFormatError("the value of " + member.key() + " is no text");
     std::string& text = values[member.key()];
     if (!value.is_null()) text = value.is_string() ? value.get<std::string>() : value.dump();
   }

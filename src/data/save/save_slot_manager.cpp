@@ -97,7 +97,8 @@ Ref<SlotDescriptionData> SaveSlotManager::SlotDescriptionData() {
 void SaveSlotManager::SaveSlot(Text slotName, const std::optional<SlotParamData>& slotParamData,
                                SuccessHandle successHandle, ErrorHandle failHandle) {
   const SlotParamData data = slotParamData.value_or(SlotParamData());
-  const auto saved = [info = data.info, answer = Announced(OnSlotSaveSuccessHandle, successHandle)](Text slot) {
+  const auto saved = [info = data.info,
+                      answer = Announced(OnSlotSaveSuccessHandle, successHandle)](Text slot) {
     if (IsEnable()) SlotDescriptionData()->SaveSlotParam(slot, info);
     SlotChanged(slot);
     answer(slot);
@@ -112,15 +113,19 @@ void SaveSlotManager::LoadSlot(Text slotName, SuccessHandle successHandle, Error
                                       Announced(OnSlotLoadFailHandle, failHandle));
 }
 
-void SaveSlotManager::DeleteSlot(Text slotName, SuccessHandle successHandle, ErrorHandle failHandle) {
+void SaveSlotManager::DeleteSlot(Text slotName, SuccessHandle successHandle,
+                                 ErrorHandle failHandle) {
   const auto deleted = [answer = Announced(OnSlotDeleteSuccessHandle, successHandle)](Text slot) {
     if (IsEnable()) SlotDescriptionData()->DeleteSlotParam(slot);
     SlotChanged(slot);
     answer(slot);
   };
-  SaveDataManager::Default().DeleteSlot(slotName, deleted, Announced(OnSlotDeleteFailHandle, failHandle));
+  SaveDataManager::Default().DeleteSlot(slotName, deleted,
+                                        Announced(OnSlotDeleteFailHandle, failHandle));
 }
 
-bool SaveSlotManager::HasSlot(Text slotName) { return SaveDataManager::Default().HasSlot(slotName); }
+bool SaveSlotManager::HasSlot(Text slotName) {
+  return SaveDataManager::Default().HasSlot(slotName);
+}
 
 }  // namespace game

@@ -42,7 +42,8 @@ void ConfigLoader::LoadAt(size_t index) {
     return;
   }
   loadIndex = index;
-  const auto loaded = [self = Ref<ConfigLoader>(this), list = listNumber_](const std::string& text) {
+  const auto loaded = [self = Ref<ConfigLoader>(this),
+                       list = listNumber_](const std::string& text) {
     const auto wanted = [&] { return self && self->listNumber_ == list; };
     if (wanted()) self->waitingCfgItems[self->loadIndex].finishHandle(text);
     if (wanted()) self->LoadAt(self->loadIndex + 1);

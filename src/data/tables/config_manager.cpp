@@ -37,14 +37,22 @@ AchievementVO ConfigManager::GetAchievementConfig(AchievementId id) {
   return achievementCfg().GetData(Number(id));
 }
 
-Picture ConfigManager::GetAchievementIcon(const std::string& key) { return GetIcon("Achievement/" + key); }
+Picture ConfigManager::GetAchievementIcon(const std::string& key) {
+  return GetIcon("Achievement/" + key);
+}
 Picture ConfigManager::GetBookIcon(const std::string& key) { return GetIcon("Book/" + key); }
-Picture ConfigManager::GetCatSmallIcon(const std::string& level) { return GetIcon("Cats/S" + level); }
-Picture ConfigManager::GetCatLargeIcon(const std::string& level) { return GetIcon("Cats/L" + level); }
+Picture ConfigManager::GetCatSmallIcon(const std::string& level) {
+  return GetIcon("Cats/S" + level);
+}
+Picture ConfigManager::GetCatLargeIcon(const std::string& level) {
+  return GetIcon("Cats/L" + level);
+}
 Picture ConfigManager::GetPropIcon(PropId pid) { return GetPropIcon(Number(pid)); }
 Picture ConfigManager::GetPropIcon(const std::string& name) { return GetIcon("Props/" + name); }
 Picture ConfigManager::GetPropUIIcon(PropId pid) { return GetPropIcon(Number(pid) + "_UI"); }
-Picture ConfigManager::GetPropSelectIcon(PropId pid) { return GetPropIcon(Number(pid) + "_Select"); }
+Picture ConfigManager::GetPropSelectIcon(PropId pid) {
+  return GetPropIcon(Number(pid) + "_Select");
+}
 
 Picture ConfigManager::GetPhotoIcon(const std::string& photoId) {
   return GetIcon(fmt::format("Photo/{0}/{0}", photoId));

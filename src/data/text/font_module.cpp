@@ -32,7 +32,8 @@ const FontModule::FontData& FontModule::GetFontData(LanguageId id) const {
 }
 
 Font FontModule::GetFont() {
-  return Instance() ? Instance()->GetFontByLanguage(LocalizationManager::CurrentLanguage()) : Font();
+  return Instance() ? Instance()->GetFontByLanguage(LocalizationManager::CurrentLanguage())
+                    : Font();
 }
 
 void FontModule::VerifyFont(Label& label) {

@@ -8,7 +8,9 @@ namespace {
 
 // A language and its texts.
 struct Texts {
-  void Reload() { table.LoadFile("Config/" + LocalizationManager::GetLanguageConfig(language).file); }
+  void Reload() {
+    table.LoadFile("Config/" + LocalizationManager::GetLanguageConfig(language).file);
+  }
   void Change(LanguageId id) {
     if (id == LanguageId::None) id = LocalizationManager::DefaultLanguage();
     if (id == language) return;
@@ -32,7 +34,8 @@ void LocalizationManager::Init(LanguageId primaryLanguage, LanguageId secondaryL
                                LanguageId preferDefaultLanguage) {
   if (isInit()) return;
   Log::Info(
-      "[LocalizationManager]初始化：primaryLanguage={} secondaryLanguage={} preferDefaultLanguage={}",
+      "[LocalizationManager]初始化：primaryLanguage={} secondaryLanguage={} "
+      "preferDefaultLanguage={}",
       EnumName(primaryLanguage), EnumName(secondaryLanguage), EnumName(preferDefaultLanguage));
   isInit() = true;
   preferDefaultLanguageId() = preferDefaultLanguage;

@@ -226,7 +226,8 @@ void Skeleton::Pose() {
         bones_[timeline.bone].pose.values[timeline.channel] = timeline.At(time);
       }
     }
-    // Appearing and vanishing are cuts, so that a stand-in can take over from one frame to the next.
+    // Appearing and vanishing are cuts, so that a stand-in can take over from one frame to the
+    // next.
     const auto shows = [](const BonePose& root) { return root.values[BonePose::Alpha] > 0; };
     if (!shows(bones_[0].mixedFrom) || !shows(bones_[0].pose)) mixLeft_ = 0;
     if (mixLeft_ > 0) {

@@ -2,8 +2,8 @@
 // A name that no loaded bank holds is reported once and does nothing.
 #pragma once
 
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>

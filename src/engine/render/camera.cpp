@@ -24,7 +24,8 @@ void Camera::Describe(Type<Camera>& type) {
 const std::vector<Ref<Camera>>& Camera::All() {
   auto& all = cameras();
   const auto lower = [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; };
-  if (!std::is_sorted(all.begin(), all.end(), lower)) std::stable_sort(all.begin(), all.end(), lower);
+  if (!std::is_sorted(all.begin(), all.end(), lower))
+    std::stable_sort(all.begin(), all.end(), lower);
   return all;
 }
 

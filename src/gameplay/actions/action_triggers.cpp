@@ -36,8 +36,7 @@ void ActionClipList::PlayFinishHandle(Ref<ActionClip>) {
 }
 
 void ActionListTrigger::Describe(Type<ActionListTrigger>& type) {
-  type.Extends<TriggerObject>()
-      .Field("action", &ActionListTrigger::action);
+  type.Extends<TriggerObject>().Field("action", &ActionListTrigger::action);
 }
 
 void ActionListTrigger::OnActivateHandle() {
@@ -94,8 +93,7 @@ void PlayActionsTrigger::ActionFinish() {
 }
 
 void WalkToTrigger::Describe(Type<WalkToTrigger>& type) {
-  type.Extends<TriggerObject>()
-      .Field("walkClip", &WalkToTrigger::walkClip);
+  type.Extends<TriggerObject>().Field("walkClip", &WalkToTrigger::walkClip);
 }
 
 void WalkToTrigger::TurnOnHandle() {

@@ -68,7 +68,8 @@ void Hero::OnDeactivateHandle() {
 
 void Hero::Update() {
   // Checked every frame, because hiding him clears his tracks.
-  if (!endingDress.empty() && Zub::IsCanShowPhotoPiece() && !skAnim->CurrentAnimation(kDressTrack)) {
+  if (!endingDress.empty() && Zub::IsCanShowPhotoPiece() &&
+      !skAnim->CurrentAnimation(kDressTrack)) {
     skAnim->SetAnimation(kDressTrack, endingDress, true);
   }
   // Whoever has taken control also hears the stick's release, so he cannot wait for that.

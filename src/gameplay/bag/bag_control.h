@@ -43,7 +43,7 @@ class BagControl : public BaseSceneObject {
   Ref<Graphic> bgText, bagBtn;
   Ref<Object> darkObj;  // Kept inactive.
   float widthExtra = 40;
-  float maxWidth = 1700;  // A fuller bar shrinks to this.
+  float maxWidth = 1700;             // A fuller bar shrinks to this.
   float moveSpeed = 4;               // Of a prop steered by the stick, in pixels an update.
   Ref<Object> leftTop, rightBottom;  // How far it can be steered.
   Ref<Object> propEffectTemplate, propEffectParent, effectFlyToAnchor;

@@ -7,8 +7,7 @@
 namespace game {
 
 void PhyCheckParam::Describe(Type<PhyCheckParam>& type) {
-  type
-      .Field("checkLayer", &PhyCheckParam::checkLayer)
+  type.Field("checkLayer", &PhyCheckParam::checkLayer)
       .Field("target", &PhyCheckParam::target)
       .Field("isUITarget", &PhyCheckParam::isUITarget)
       .Field("checkType", &PhyCheckParam::checkType)

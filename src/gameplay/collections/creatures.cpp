@@ -34,7 +34,8 @@ SKAnimCtl& Cat::SkAnimCtl() {
 
 void Cat::TurnOn() {
   // Unsigned, since a stored seed may be the largest there is.
-  UserData::SetRandomCatSeed(static_cast<int>(static_cast<unsigned>(UserData::RandomCatSeed()) + 1));
+  UserData::SetRandomCatSeed(
+      static_cast<int>(static_cast<unsigned>(UserData::RandomCatSeed()) + 1));
   UserData::EnterCat(currentLevel);
   controlArea->SetActive(false);
   SkAnimCtl().PlayAnimation(actAnim, false, {this, &Cat::ActFinish});

@@ -21,7 +21,8 @@ void PillItem::OnCreate() {
 }
 
 void PillItem::PickPill() {
-  ZubEventCenter::PostEvent(EventName::GetPill, PillGetEventData{pillId, pickAnchor->Position().xy()});
+  ZubEventCenter::PostEvent(EventName::GetPill,
+                            PillGetEventData{pillId, pickAnchor->Position().xy()});
   Owner().SetActive(false);
 }
 

@@ -56,7 +56,8 @@ Routine LevelControl::LoadLevelHandle(std::string toLevel) {
   co_await EndOfFrame{};
   if (IsLoadingElsewhere()) co_return;
   // A preload that has failed has been reported, and has led back to the title.
-  if (!preloadLevelOp || preloadLevelOp->SceneName() != ZubSceneManager::ExchangeSceneName(toLevel)) {
+  if (!preloadLevelOp ||
+      preloadLevelOp->SceneName() != ZubSceneManager::ExchangeSceneName(toLevel)) {
     Preload(toLevel);
   }
   const std::shared_ptr<SceneLoad> operation = std::exchange(preloadLevelOp, nullptr);

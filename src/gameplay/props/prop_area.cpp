@@ -60,8 +60,7 @@ void PropArea::UnUsed(PropId pid) {
 }
 
 void FakeUseProp::Describe(Type<FakeUseProp>& type) {
-  type.Extends<BaseObject>()
-      .Field("propArea", &FakeUseProp::propArea);
+  type.Extends<BaseObject>().Field("propArea", &FakeUseProp::propArea);
 }
 
 void FakeUseProp::OnActivateHandle() {

@@ -125,9 +125,7 @@ std::vector<std::string> SkeletonAnimControl::GetSkeletonAnimations(
 }
 
 void MuliSkAnimParam::Describe(Type<MuliSkAnimParam>& type) {
-  type
-      .Field("skAnim", &MuliSkAnimParam::skAnim)
-      .Field("anims", &MuliSkAnimParam::anims);
+  type.Field("skAnim", &MuliSkAnimParam::skAnim).Field("anims", &MuliSkAnimParam::anims);
 }
 
 std::string MuliSkAnimParam::GetAnim(int index) const {

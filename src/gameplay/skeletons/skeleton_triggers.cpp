@@ -118,9 +118,7 @@ void RandomAnimTrigger::TurnOnHandle() {
 }
 
 void SkEventParam::Describe(Type<SkEventParam>& type) {
-  type
-      .Field("eventName", &SkEventParam::eventName)
-      .Field("handles", &SkEventParam::handles);
+  type.Field("eventName", &SkEventParam::eventName).Field("handles", &SkEventParam::handles);
 }
 
 void TriggerBySkeletonEvent::Describe(Type<TriggerBySkeletonEvent>& type) {

@@ -82,8 +82,7 @@ void TriggerByGameId::TurnOnHandle() {
 bool TriggerByGameId::IsAfter() const { return UserData::GameIsUnLock(gameId); }
 
 void TriggerByPropResource::Describe(Type<TriggerByPropResource>& type) {
-  type.Extends<TriggerByGameId>()
-      .Field("propId", &TriggerByPropResource::propId);
+  type.Extends<TriggerByGameId>().Field("propId", &TriggerByPropResource::propId);
 }
 
 bool TriggerByPropResource::IsAfter() const {
@@ -149,8 +148,7 @@ void WaitTrigger::TurnOffHandle() {
 void WaitTrigger::DoTrigger() { ZubTool::TurnTriggers(triggers, true); }
 
 void TriggerOnStart::Describe(Type<TriggerOnStart>& type) {
-  type.Extends<BaseObject>()
-      .Field("triggers", &TriggerOnStart::triggers);
+  type.Extends<BaseObject>().Field("triggers", &TriggerOnStart::triggers);
 }
 
 void TriggerOnStart::OnStart() { ZubTool::TurnTriggers(triggers, true); }

@@ -14,7 +14,7 @@ class ShownWhen : public BaseObject {
   static void Describe(Type<ShownWhen>& type);
 
   std::vector<GameId> after, before;
-  float delay = 0;  // For a change during the visit, so that it can wait for an animation.
+  float delay = 0;       // For a change during the visit, so that it can wait for an animation.
   HandlerList onChange;  // Likewise only during the visit.
 
  protected:

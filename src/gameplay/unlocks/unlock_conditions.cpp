@@ -13,8 +13,7 @@ bool CanStillBeSet(GameId id) { return id != GameId::GAME_NONE && !UserData::Gam
 }  // namespace
 
 void UnlockDiaryPages::Describe(Type<UnlockDiaryPages>& type) {
-  type.Extends<TriggerObject>()
-      .Field("diaryPagesToUnlock", &UnlockDiaryPages::diaryPagesToUnlock);
+  type.Extends<TriggerObject>().Field("diaryPagesToUnlock", &UnlockDiaryPages::diaryPagesToUnlock);
 }
 
 void UnlockCheck::Describe(Type<UnlockCheck>& type) {
@@ -43,8 +42,7 @@ bool UnlockCheck::IsAllUnlock() const {
 }
 
 void UnlockByGameIds::Describe(Type<UnlockByGameIds>& type) {
-  type.Extends<UnlockCheck>()
-      .Field("unlockGameId", &UnlockByGameIds::unlockGameId);
+  type.Extends<UnlockCheck>().Field("unlockGameId", &UnlockByGameIds::unlockGameId);
 }
 
 void UnlockByGameIds::Unlock() {
@@ -52,8 +50,7 @@ void UnlockByGameIds::Unlock() {
 }
 
 void UnlockDiaryPagesByGameIds::Describe(Type<UnlockDiaryPagesByGameIds>& type) {
-  type.Extends<UnlockCheck>()
-      .Field("unlockPage", &UnlockDiaryPagesByGameIds::unlockPage);
+  type.Extends<UnlockCheck>().Field("unlockPage", &UnlockDiaryPagesByGameIds::unlockPage);
 }
 
 void UnlockByPropIdBase::Describe(Type<UnlockByPropIdBase>& type) {
@@ -86,8 +83,7 @@ bool UnlockByPropIdBase::IsAllPropChanged() const {
 }
 
 void UnlockDiaryPagesByPropIds::Describe(Type<UnlockDiaryPagesByPropIds>& type) {
-  type.Extends<UnlockByPropIdBase>()
-      .Field("unlockPage", &UnlockDiaryPagesByPropIds::unlockPage);
+  type.Extends<UnlockByPropIdBase>().Field("unlockPage", &UnlockDiaryPagesByPropIds::unlockPage);
 }
 
 void UnlockByCount::Describe(Type<UnlockByCount>& type) {
@@ -107,8 +103,7 @@ void UnlockByCount::TurnOnHandle() {
 }
 
 void UnlockTrigger::Describe(Type<UnlockTrigger>& type) {
-  type.Extends<TriggerObject>()
-      .Field("gameId", &UnlockTrigger::gameId);
+  type.Extends<TriggerObject>().Field("gameId", &UnlockTrigger::gameId);
 }
 
 void UnlockTrigger::TurnOnHandle() {
@@ -117,8 +112,7 @@ void UnlockTrigger::TurnOnHandle() {
 }
 
 void UnlockAchieveTrigger::Describe(Type<UnlockAchieveTrigger>& type) {
-  type.Extends<TriggerObject>()
-      .Field("achievementId", &UnlockAchieveTrigger::achievementId);
+  type.Extends<TriggerObject>().Field("achievementId", &UnlockAchieveTrigger::achievementId);
 }
 
 void UnlockAchieveTrigger::TurnOnHandle() {

@@ -45,7 +45,9 @@ class BezierTweenPosition : public Tween {
   void Apply(float factor) override { SetValue(GetPointAtTime(factor)); }
 
  private:
-  static Vec3 PositionOf(const Ref<Object>& point) { return point ? point->LocalPosition() : Vec3{}; }
+  static Vec3 PositionOf(const Ref<Object>& point) {
+    return point ? point->LocalPosition() : Vec3{};
+  }
 };
 
 // A tween of several components, which it finds on first use and never looks for again.
@@ -53,7 +55,8 @@ template <class V>
 class GatheringTween : public RangeTween<V> {
  public:
   static void Describe(Type<GatheringTween>& type) {
-    type.template Extends<RangeTween<V>>().Field("includeChildren", &GatheringTween::includeChildren);
+    type.template Extends<RangeTween<V>>().Field("includeChildren",
+                                                 &GatheringTween::includeChildren);
   }
 
   bool includeChildren = true;

@@ -66,7 +66,8 @@ bool PlayUITweens::IsAllowTween(const Tween& tween) const {
 
 TweenList PlayUITweens::Allowed() {
   TweenList allowed = Tweens();
-  std::erase_if(allowed, [this](const Ref<Tween>& tween) { return !tween || !IsAllowTween(*tween); });
+  std::erase_if(allowed,
+                [this](const Ref<Tween>& tween) { return !tween || !IsAllowTween(*tween); });
   return allowed;
 }
 

@@ -107,7 +107,9 @@ void ZubDragAndDrop::LetGo() {
 }
 
 void ZubDragArea::Describe(Type<ZubDragArea>& type) {
-  type.Extends<ZubDragInput>().Field("offset", &ZubDragArea::offset).Field("size", &ZubDragArea::size);
+  type.Extends<ZubDragInput>()
+      .Field("offset", &ZubDragArea::offset)
+      .Field("size", &ZubDragArea::size);
 }
 
 void ZubDragArea::RestricInRect(Vec2& pos) const {

@@ -1,6 +1,7 @@
 #include "input_ui/widgets/types.h"
 
 #include "input_ui/alert_window.h"
+#include "input_ui/controls_manager.h"
 #include "input_ui/dark_modal.h"
 #include "input_ui/dark_switch_effect.h"
 #include "input_ui/finger_input.h"
@@ -15,7 +16,6 @@
 #include "input_ui/widgets/touch_effect.h"
 #include "input_ui/widgets/zub_button.h"
 #include "input_ui/widgets/zub_ui_button.h"
-#include "input_ui/controls_manager.h"
 
 namespace game {
 

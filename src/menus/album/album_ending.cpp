@@ -9,7 +9,8 @@ namespace game {
 
 void ShowPhotoPageAction::OnStartImplement() {
   const Callback<> done(this, &NodeAction::Finish);
-  _page < 0 ? _photoWindow->ChangeAfterPage(_page, done) : _photoWindow->ChangePage(_page, true, done);
+  _page < 0 ? _photoWindow->ChangeAfterPage(_page, done)
+            : _photoWindow->ChangePage(_page, true, done);
 }
 
 void PhotoWindowEffect::StartEffect(Ref<PhotoWindow> window) {
@@ -42,7 +43,9 @@ void PhotoWindowEffect::PlayIntroEffect(Ref<PhotoWindow> window) {
   pages->Start({this, &PhotoWindowEffect::CloseBook});
 }
 
-void PhotoWindowEffect::CloseBook() { window_->PlayCloseBookAnim({this, &PhotoWindowEffect::FadeOut}); }
+void PhotoWindowEffect::CloseBook() {
+  window_->PlayCloseBookAnim({this, &PhotoWindowEffect::FadeOut});
+}
 
 void PhotoWindowEffect::FadeOut() {
   ZubManager::Current()->LightToDark(1, {this, &PhotoWindowEffect::ReturnToTitle});

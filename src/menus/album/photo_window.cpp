@@ -5,8 +5,8 @@
 #include "data/text/scene_label.h"
 #include "engine/animation/tweens.h"
 #include "gameplay/level/level_control.h"
-#include "input_ui/tweens/play_ui_tweens.h"
 #include "input_ui/tweens/game_tweens.h"
+#include "input_ui/tweens/play_ui_tweens.h"
 #include "menus/achievement_manager.h"
 #include "menus/album/album_ending.h"
 #include "menus/album/photo_piece_game.h"
@@ -68,7 +68,8 @@ void PhotoWindow::OnActivateHandle() {
 
 void PhotoWindow::OnDeactivateHandle() {
   JournalWindow::OnDeactivateHandle();
-  ZubEventCenter::RemoveListener(EventName::UnlockPhotoPiece, this, &PhotoWindow::OnUnlockPhotoPiece);
+  ZubEventCenter::RemoveListener(EventName::UnlockPhotoPiece, this,
+                                 &PhotoWindow::OnUnlockPhotoPiece);
 }
 
 void PhotoWindow::OnButtonDownHandle(ButtonType type) {
@@ -148,7 +149,8 @@ void PhotoWindow::ChangePageContent(int page) {
 void PhotoWindow::ShowLabelContent(bool show, bool useTween) {
   rightContentLabel->Owner().SetActive(show);
   if (show && useTween) {
-    Tween::Begin<TweenAlpha>(&rightContentLabel->Owner(), pieceGame->photoTween->duration, 0.f, 1.f);
+    Tween::Begin<TweenAlpha>(&rightContentLabel->Owner(), pieceGame->photoTween->duration, 0.f,
+                             1.f);
   }
 }
 

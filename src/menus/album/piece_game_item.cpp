@@ -87,7 +87,8 @@ void PieceGameItem::DragEnd() {
 void PieceGameItem::CheckOutside() {
   const Vec3 at = Owner().Position();
   const Vec3 leftTop = game->leftTop->Position(), rightBottom = game->rightBottom->Position();
-  Owner().SetPosition({Clamp(at.x, leftTop.x, rightBottom.x), Clamp(at.y, rightBottom.y, leftTop.y), at.z});
+  Owner().SetPosition(
+      {Clamp(at.x, leftTop.x, rightBottom.x), Clamp(at.y, rightBottom.y, leftTop.y), at.z});
 }
 
 void PieceGameItem::OnItemDragBegin() {

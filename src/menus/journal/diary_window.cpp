@@ -7,8 +7,8 @@
 #include "data/text/localization_manager.h"
 #include "data/text/scene_label.h"
 #include "engine/ui/widget.h"
-#include "input_ui/tweens/play_ui_tweens.h"
 #include "input_ui/tweens/game_tweens.h"
+#include "input_ui/tweens/play_ui_tweens.h"
 
 namespace game {
 namespace {
@@ -87,7 +87,8 @@ void DiaryWindow::NextPage() {
 
 void DiaryWindow::GotoFirstUnreadPage() {
   int unread = 0;
-  while (unread < TotalCount() && Progress().IsDiaryPageReaded(CurDiaryBookPages()[unread])) ++unread;
+  while (unread < TotalCount() && Progress().IsDiaryPageReaded(CurDiaryBookPages()[unread]))
+    ++unread;
   ChangePage(unread < TotalCount() ? std::max(unread - 1, 0) : 0, false);
 }
 

@@ -2,8 +2,8 @@
 
 #include "data/player/game_data.h"
 #include "engine/ui/label.h"
-#include "input_ui/tweens/play_ui_tweens.h"
 #include "input_ui/tweens/game_tweens.h"
+#include "input_ui/tweens/play_ui_tweens.h"
 #include "menus/journal/journal_window.h"
 #include "shell/event_center.h"
 #include "shell/util/zub_tool.h"
@@ -61,14 +61,18 @@ void UnreadPageUICtrl::Describe(Type<UnreadPageUICtrl>& type) {
 }
 
 void UnreadPageUICtrl::OnAddListener() {
-  ZubEventCenter::AddListener(EventName::DiaryBookChanged, this, &UnreadPageUICtrl::UpdateUnreadCount);
-  ZubEventCenter::AddListener(EventName::UnlockDiaryPage, this, &UnreadPageUICtrl::OnUnlockDiaryPage);
+  ZubEventCenter::AddListener(EventName::DiaryBookChanged, this,
+                              &UnreadPageUICtrl::UpdateUnreadCount);
+  ZubEventCenter::AddListener(EventName::UnlockDiaryPage, this,
+                              &UnreadPageUICtrl::OnUnlockDiaryPage);
   ZubEventCenter::AddListener(EventName::GetPill, this, &UnreadPageUICtrl::OnGetPill);
 }
 
 void UnreadPageUICtrl::OnRemoveListener() {
-  ZubEventCenter::RemoveListener(EventName::DiaryBookChanged, this, &UnreadPageUICtrl::UpdateUnreadCount);
-  ZubEventCenter::RemoveListener(EventName::UnlockDiaryPage, this, &UnreadPageUICtrl::OnUnlockDiaryPage);
+  ZubEventCenter::RemoveListener(EventName::DiaryBookChanged, this,
+                                 &UnreadPageUICtrl::UpdateUnreadCount);
+  ZubEventCenter::RemoveListener(EventName::UnlockDiaryPage, this,
+                                 &UnreadPageUICtrl::OnUnlockDiaryPage);
   ZubEventCenter::RemoveListener(EventName::GetPill, this, &UnreadPageUICtrl::OnGetPill);
 }
 
@@ -77,7 +81,8 @@ int UnreadPageUICtrl::UnreadPageCount() const { return Progress().DiaryUnreadPag
 void UnreadPageUICtrl::OnGetPill(const PillGetEventData& data) {
   ZubTool::Instance(pillEffectTemplate, pillEffectParent)
       ->Get<PillFlyEffect>()
-      ->StartFly(data.pillId, ZubTool::WorldToUIPosition(data.fromPos).xy(), Owner().Position().xy());
+      ->StartFly(data.pillId, ZubTool::WorldToUIPosition(data.fromPos).xy(),
+                 Owner().Position().xy());
 }
 
 void UnreadPageUICtrl_Photo::Describe(Type<UnreadPageUICtrl_Photo>& type) {

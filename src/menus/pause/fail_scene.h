@@ -1,4 +1,5 @@
-// The page shown after the finale's bad ending. Its one button winds the finale back and reloads it.
+// The page shown after the finale's bad ending. Its one button winds the finale back and reloads
+// it.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,5 @@
-// The title menu. A pointing finger follows the hovered entry, and curls away before a window opens.
+// The title menu. A pointing finger follows the hovered entry, and curls away before a window
+// opens.
 #pragma once
 
 #include <memory>

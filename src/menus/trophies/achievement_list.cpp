@@ -20,7 +20,8 @@ void UpdateRows(std::vector<Ref<AchievementItem>>& items, Grid& grid, Ref<Object
     ZubTool::CleanChildren(&grid.Owner());
     for (const AchievementVO& row : ConfigManager::achievementCfg().GetConfigList()) {
       const Ref<Object> object = ZubTool::Instance(itemTemplate, &grid.Owner());
-      object->SetName(fmt::format("item-{}", row.order != 0 ? row.order : static_cast<int>(row.id)));
+      object->SetName(
+          fmt::format("item-{}", row.order != 0 ? row.order : static_cast<int>(row.id)));
       items.emplace_back(object->Get<AchievementItem>())->achieveVO = row;
     }
   }

@@ -115,8 +115,9 @@ void ScientistTab::UpdateDescription() {
   const TrophyRoleItem& item = *roleItems.at(curIndex);
   // Always as the label's own id, since the label reads that again whenever it is enabled.
   scientistDescLabel->dialogId =
-      item.IsFounded() ? static_cast<DialogId>(kDescriptionBase + static_cast<int>(item.ScientistId()))
-                       : kNotFoundText;
+      item.IsFounded()
+          ? static_cast<DialogId>(kDescriptionBase + static_cast<int>(item.ScientistId()))
+          : kNotFoundText;
   scientistDescLabel->UpdateLanguage();
   descScrollView->ResetPosition();
   descScrollView->Refresh();

@@ -70,7 +70,8 @@ void AchieveBoard::Describe(Type<AchieveBoard>& type) {
 
 void AchieveBoard::OnActivateHandle() {
   ToastBoard::OnActivateHandle();
-  AchievementManager::On_AchievementCompleteHandle().Add(this, &AchieveBoard::OnAchievementComplete);
+  AchievementManager::On_AchievementCompleteHandle().Add(this,
+                                                         &AchieveBoard::OnAchievementComplete);
   ZubEventCenter::AddListener(EventName::FoundScientist, this, &AchieveBoard::OnScientistFound);
 }
 
@@ -92,7 +93,8 @@ void AchieveBoard::AddThread(const std::string& title, const std::string& conten
 void AchieveBoard::OnAchievementComplete(AchievementId id) {
   const AchievementVO row = ConfigManager::GetAchievementConfig(id);
   if (!row.inited) return;
-  AddThread(ConfigManager::GetDialogText(row.title), ConfigManager::GetDialogText(row.desc), row.icon);
+  AddThread(ConfigManager::GetDialogText(row.title), ConfigManager::GetDialogText(row.desc),
+            row.icon);
 }
 
 void AchieveBoard::OnScientistFound() {

@@ -98,7 +98,9 @@ void ZubManager::OnTeardownHandle() {
   GUIControl::On_WindowChangeHandle().Remove(this, &ZubManager::UpdateDarkModal);
 }
 
-bool ZubManager::IsFullDisplay() { return Screen::Size().x / Screen::Size().y > fullDisplayAspectRatio; }
+bool ZubManager::IsFullDisplay() {
+  return Screen::Size().x / Screen::Size().y > fullDisplayAspectRatio;
+}
 
 bool ZubManager::IsIPhoneX() {
   const std::string& model = Device::Model();

@@ -39,10 +39,13 @@ void Box(const char* id, float height, F&& draw) {
 }
 
 void DrawMemory() {
-  const auto megabytes = [](double bytes) { return std::to_string(static_cast<long>(bytes / 1e6)); };
+  const auto megabytes = [](double bytes) {
+    return std::to_string(static_cast<long>(bytes / 1e6));
+  };
   const HeapUse heap = Diagnostics::Heap();
   const MemoryUse process = Device::Memory();
-  const auto reserved = static_cast<double>(heap.reservedBytes), used = static_cast<double>(heap.usedBytes);
+  const auto reserved = static_cast<double>(heap.reservedBytes),
+             used = static_cast<double>(heap.usedBytes);
   Line("Memory Information");
   Box("memory", -2 * kRowHeight, [&] {
     Fact("总内存：", megabytes(reserved), "MB");
@@ -79,7 +82,9 @@ void DrawSystem() {
     Fact("显卡供应商标识码：", graphics.vendorId);
     Fact("设备模式：", Device::Model());
     Fact("设备名称：", system.hostName);
-    Fact("设备类型：", Device::IsMobile() ? "Handheld" : Device::IsConsole() ? "Console" : "Desktop");
+    Fact("设备类型：", Device::IsMobile()    ? "Handheld"
+                       : Device::IsConsole() ? "Console"
+                                             : "Desktop");
     Fact("设备标识：", facts().machineId);
   });
 }
@@ -150,7 +155,8 @@ void Debugger::DrawWindow() {
   const Vec2 size = _expansion ? Expansion_Size : UnExpansion_Size;
   ImGui::SetNextWindowPos({0, 0}, ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize({size.x, size.y});
-  constexpr int kFlags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar;
+  constexpr int kFlags =
+      ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar;
   if (ImGui::Begin("DEBUGGER", nullptr, kFlags)) {
     _expansion ? DrawPanels() : DrawFpsButton({80, kRowHeight});
   }
@@ -159,7 +165,8 @@ void Debugger::DrawWindow() {
 
 void Debugger::DrawFpsButton(Vec2 size) {
   const TextColor color(FpsColor());
-  if (ImGui::Button(fmt::format("FPS:{}###fps", _fps).c_str(), {size.x, size.y})) _expansion = !_expansion;
+  if (ImGui::Button(fmt::format("FPS:{}###fps", _fps).c_str(), {size.x, size.y}))
+    _expansion = !_expansion;
 }
 
 void Debugger::DrawPanels() {
@@ -188,7 +195,8 @@ void Debugger::DrawConsole() {
   for (size_t i = 0; i < _levels.size(); ++i) {
     const TextColor color(_levels[i].show ? Color::White() : kGray);
     ImGui::SameLine();
-    ImGui::Checkbox(fmt::format("{0} [{1}]###{0}", kLevelNames[i], _levels[i].count).c_str(), &_levels[i].show);
+    ImGui::Checkbox(fmt::format("{0} [{1}]###{0}", kLevelNames[i], _levels[i].count).c_str(),
+                    &_levels[i].show);
   }
   Box("lines", 165, [this] {
     for (int i = 0; i < static_cast<int>(_logInformations.size()); ++i) {

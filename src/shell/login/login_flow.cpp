@@ -37,7 +37,8 @@ class DefaultLoginFlow : public BaseLoginFlow {
 
   std::shared_ptr<SaveDataForFile> Enqueue(
       const char* name, std::shared_ptr<const Zubworks::BaseSaveSetting> setting = nullptr) {
-    auto store = std::make_shared<SaveDataForFile>("", Device::DataFolder(), name, std::move(setting));
+    auto store =
+        std::make_shared<SaveDataForFile>("", Device::DataFolder(), name, std::move(setting));
     queue_->Add(store);
     return store;
   }

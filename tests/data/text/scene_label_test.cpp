@@ -24,8 +24,10 @@ class SceneLabelTest : public GameTest {
 
 TEST_F(SceneLabelTest, EnabledLabelsWithAnIdFollowTheLanguageAndItsFont) {
   Boot("global");
-  const Ref<SceneLabel> widget = Make<Label>(DialogId::Cancel), hidden = Make<Label>(DialogId::Cancel),
-                        world = Make<WorldText>(DialogId::Cancel), free = Make<Label>(DialogId::none);
+  const Ref<SceneLabel> widget = Make<Label>(DialogId::Cancel),
+                        hidden = Make<Label>(DialogId::Cancel),
+                        world = Make<WorldText>(DialogId::Cancel),
+                        free = Make<Label>(DialogId::none);
   free->ChangeText("as it is");
   hidden->SetEnabled(false);
   const std::string english = widget->CurrentText();

@@ -1,5 +1,5 @@
-#include "engine/render/draw_list.h"
 #include "engine/animation/animator.h"
+#include "engine/render/draw_list.h"
 #include "support/animation_test.h"
 
 namespace engine {

@@ -31,9 +31,9 @@ TEST_F(PointerTest, PicksWhatIsDrawnOnTop) {
       { name: Board, Sprite: { size: 3, order: 9 } } ] },
     { name: Lamp, at: [5, 0], Sprite: { size: 2.5, order: 2 }, BoxCollider: {}, Spy: {} } ])");
   const std::pair<Vec2, const char*> cases[] = {
-      {{-800, 0}, "Deep"}, {{-700, 0}, "Early"},  {{-620, 0}, "Late"},  {{0, 400}, "Long"},
-      {{200, 400}, "Floor"}, {{0, -300}, "Door"}, {{500, 0}, "Popup"},  {{600, 0}, "Lamp"},
-      {{500, 100}, "Spot"}};
+      {{-800, 0}, "Deep"}, {{-700, 0}, "Early"},  {{-620, 0}, "Late"},
+      {{0, 400}, "Long"},  {{200, 400}, "Floor"}, {{0, -300}, "Door"},
+      {{500, 0}, "Popup"}, {{600, 0}, "Lamp"},    {{500, 100}, "Spot"}};
   for (const auto& [point, name] : cases) EXPECT_EQ(Picking::At(OnScreen(point))->Name(), name);
   EXPECT_EQ(Picking::SurfaceAt(OnScreen({0, -300}))->Name(), "Zone");
 }
@@ -104,8 +104,9 @@ TEST_F(PointerTest, SwitchingInputOffLetsGoWithoutAClick) {
 }
 
 TEST_F(PointerTest, AButtonAnswersOnlyTheLeftButtonAndOnlyWhileAllowed) {
-  Show("[{ name: Group, WidgetGroup: {}, children: [{ name: B, Widget: { size: 99 }, "
-       "BoxCollider: {}, Button: {} }] }]");
+  Show(
+      "[{ name: Group, WidgetGroup: {}, children: [{ name: B, Widget: { size: 99 }, "
+      "BoxCollider: {}, Button: {} }] }]");
   int clicks = 0;
   At("Ui/Group/B")->Get<Button>()->onClick.Add([&clicks] { ++clicks; });
   Click({}, MouseButton::Right);

@@ -113,7 +113,8 @@ TEST_F(WidgetsTest, OneToggleOfAGroupIsOn) {
   std::vector<std::string> changes;
   for (const Ref<Toggle>& toggle : At("Ui")->GetAllInChildren<Toggle>()) {
     toggle->onChange.Add([&changes] {
-      changes.push_back(Toggle::Current()->Owner().Name() + (Toggle::Current()->IsOn() ? "+" : "-"));
+      changes.push_back(Toggle::Current()->Owner().Name() +
+                        (Toggle::Current()->IsOn() ? "+" : "-"));
     });
   }
   Click({99, 0});
@@ -122,7 +123,8 @@ TEST_F(WidgetsTest, OneToggleOfAGroupIsOn) {
 }
 
 TEST_F(WidgetsTest, AnInputFieldEditsWholeCharactersAndLeavesKeysToTheInputMethod) {
-  Show(R"([{ name: F, Widget: { size: [400, 60] }, BoxCollider: {}, InputField: { label: L, limit: 4 },
+  Show(
+      R"([{ name: F, Widget: { size: [400, 60] }, BoxCollider: {}, InputField: { label: L, limit: 4 },
              children: [{ name: L, Label: { pivot: Left } }] }])");
   const InputField& field = *At("Ui/F")->Get<InputField>();
   Send(TextEvent{"lost"});
