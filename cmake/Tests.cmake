@@ -5,13 +5,15 @@ option(BUILD_BENCHMARKS "Build bin/benchmarks as part of the default target" ON)
 enable_testing()
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 include(GoogleTest)
 
-add_globbed_library(test_support FOLDERS tests/support USES play_scripts GTest::gmock)
+add_library(test_support INTERFACE)
+target_link_libraries(test_support INTERFACE play_scripts GTest::gmock)
+add_dependencies(test_support content test-content)
 
 glob_sources(test_sources tests)
-list(FILTER test_sources EXCLUDE REGEX "/tests/(fuzz|support)/")
+list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
 add_executable(unit_tests tests/main.cpp ${test_sources})
 target_link_libraries(unit_tests PRIVATE test_support PkgConfig::Httplib)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
@@ -37,6 +39,9 @@ foreach(script ${play_scripts})
   add_test(NAME ${script} COMMAND playtest ${PROJECT_SOURCE_DIR}/tests/${script})
   set_tests_properties(${script} PROPERTIES LABELS play ENVIRONMENT LC_ALL=C.UTF-8 TIMEOUT 600)
 endforeach()
+
+add_test(NAME programs COMMAND ${PROJECT_SOURCE_DIR}/tests/programs.sh $<TARGET_FILE_DIR:thirtyone>)
+set_tests_properties(programs PROPERTIES LABELS programs TIMEOUT 600)
 
 add_test(NAME real-window COMMAND xvfb-run -a -s "-screen 0 960x540x24"
   ${PROJECT_SOURCE_DIR}/tests/real_window.sh $<TARGET_FILE:thirtyone>)

@@ -52,10 +52,14 @@ GameRun::GameRun(const Options& options, Window& window) : options_(options) {
   Drawing::Start();
 }
 
-void GameRun::LoadFirstScene() {
+void GameRun::RequireFirstScene() const {
   if (!Scenes::Exists(options_.firstScene)) {
     throw Error(fmt::format("the content has no scene '{}'", options_.firstScene));
   }
+}
+
+void GameRun::LoadFirstScene() {
+  RequireFirstScene();
   Scenes::Load(options_.firstScene);
   if (options_.dev) Scenes::Load("Dev", LoadMode::Additive);
 }

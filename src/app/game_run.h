@@ -13,9 +13,11 @@ const engine::TypeRegistry& AllTypes();
 class GameRun {
  public:
   // Sets up the device and the content; no scene is loaded yet. The window must outlive the run.
-  // Throws `engine::Error` when the content or the data folder is unusable.
+  // Throws `engine::Error` when a content folder is missing.
   GameRun(const Options& options, engine::Window& window);
 
+  // Both throw `engine::Error` when the content lacks it.
+  void RequireFirstScene() const;
   void LoadFirstScene();
   // Input, then one frame of the game, up to its draw list.
   void Frame(float seconds);

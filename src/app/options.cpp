@@ -8,6 +8,7 @@
 #include "app/version.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
+#include "engine/platform/application.h"
 #include "engine/platform/device.h"
 
 namespace app {
@@ -18,11 +19,16 @@ void AddOptions(CLI::App& parser, Options& options) {
   options.locale = LocaleOfEnvironment();
   parser.set_version_flag("--version", fmt::format("{} {}", kProductName, kVersion));
   parser.add_option("--edition", options.edition, "The kind of device and package to run as")
-      ->check(CLI::IsMember({"desktop", "global", "china"}));
+      ->check(CLI::IsMember(kEditions));
   parser.add_option("--data-dir", options.dataDir, "The folder for saves and settings");
   parser.add_option("--content", options.content, "Another built content folder")
       ->allow_extra_args(false);
-  parser.add_option("--service", options.service, "Base address of the web services");
+  parser.add_option("--service", options.service, "Base address of the web services")
+      ->check([](const std::string& url) {
+        return Application::IsWebAddress(url)
+                   ? ""
+                   : "give an address that starts with http:// or https://";
+      });
   parser.add_option_function<std::string>(
       "--window", [&options](const std::string& size) { options.window = ParseWindowSize(size); },
       "The window's size, as WxH");

@@ -1,6 +1,7 @@
 // The command line that the game and playtest share.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@ class App;
 
 namespace app {
 
+inline const std::set<std::string> kEditions{"desktop", "global", "china"};
+
 struct Options {
-  std::string edition;  // "desktop", "global" or "china".
+  std::string edition;  // One of those; empty goes by the language.
   std::string locale;
   std::string dataDir;
   std::vector<std::string> content;  // Later folders lie over earlier ones.

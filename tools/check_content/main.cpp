@@ -36,6 +36,7 @@ size_t Check(const app::Options& options) {
 
   Window window;
   const app::GameRun run(options, window);
+  run.RequireFirstScene();
   Texture::SetDecoding(Texture::Decoding::ToCheck);
   CheckSoundContent();
   for (const std::string& path : Content::List(".yaml")) CheckFile(path);

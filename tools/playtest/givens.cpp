@@ -78,6 +78,13 @@ void SetClock(Player& player, Words& words) {
   player.clock = *clock;
 }
 
+void SetEdition(Player& player, Words& words) {
+  player.options.edition = words.Take();
+  if (!app::kEditions.contains(player.options.edition)) {
+    throw Failure("expected desktop, global or china");
+  }
+}
+
 void WriteFile(Player& player, Words& words) {
   const std::string path = player.options.dataDir + "/" + words.Take();
   Files::CreateFolder(Files::FolderOf(path));
@@ -98,7 +105,7 @@ const std::map<std::string, void (*)(Player&, Words&)> kSettings{
     {"file", WriteFile},
     {"test-content", UseTestContent},
     {"scene", StartInScene},
-    {"edition", [](Player& p, Words& w) { p.options.edition = w.Take(); }},
+    {"edition", SetEdition},
     {"language", [](Player& p, Words& w) { p.options.locale = w.Take(); }},
     {"service", [](Player& p, Words& w) { p.options.service = w.Take(); }},
     {"window", [](Player& p, Words& w) { p.options.window = app::ParseWindowSize(w.Take()); }},
@@ -116,12 +123,18 @@ void DoGiven(Player& player, Words& words) {
   const auto saved = kSaved.find(what);
   if (saved == kSaved.end()) throw Failure(fmt::format("'{}' cannot be given", what));
   const bool takesWords = what != "album" && what != "diary";
-  player.saved.emplace_back([give = saved->second, line = takesWords ? words.TakeRest() : ""] {
-    Words rest(line);
-    do {
-      give(rest);
-    } while (!rest.Empty());
-  });
+  player.saved.emplace_back(
+      [what, give = saved->second, line = takesWords ? words.TakeRest() : ""] {
+        try {
+          Words rest(line);
+          do {
+            give(rest);
+          } while (!rest.Empty());
+        } catch (const Failure& failure) {
+          // The save is written at the first step, so the step at fault must be named here.
+          throw Failure(fmt::format("in `given {} {}` above: {}", what, line, failure.what()));
+        }
+      });
 }
 
 }  // namespace play

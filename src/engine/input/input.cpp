@@ -111,7 +111,10 @@ struct State {
   }
 
   bool BeginTouch(const TouchEvent& event) {
-    if (!multiTouch && !touches.empty()) return touches[0].phase != TouchPhase::Ended;
+    for (const Touch& touch : touches) {
+      if (touch.phase == TouchPhase::Ended) return false;  // its number is about to come free
+    }
+    if (!multiTouch && !touches.empty()) return true;
     int id = 0;
     while (std::any_of(touches.begin(), touches.end(), [&](auto& t) { return t.id == id; })) ++id;
     touches.push_back({id, TouchPhase::Began, event.position});

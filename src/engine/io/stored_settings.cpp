@@ -12,21 +12,38 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string FilePath() { return Device::DataFolder() + "/settings.json"; }
-
 struct Store {
+  const std::string folder = Device::DataFolder();
+  const std::string path = folder + "/settings.json";
   Json values = Json::object();
   bool changed = false;
   bool unreadable = false;  // the file may be sound, so it must not be written over
 
   Store() {
-    if (Device::DataFolder().empty()) return;
+    if (folder.empty()) return;
     try {
-      if (auto text = Files::ReadIfExists(FilePath())) Decode(*text);
+      if (auto text = Files::ReadIfExists(path)) Decode(*text);
     } catch (const FileError& error) {
       unreadable = true;
       Log::Error("Stored settings: {}", error.what());
     }
+  }
+
+  // The end of the run, after the last teardown hook that could store something.
+  ~Store() { Save(); }
+
+  bool Save() {
+    if (!changed || folder.empty()) return true;
+    try {
+      if (unreadable) throw FileError(path + " could not be read, so it is kept");
+      Files::CreateFolder(folder);
+      Files::Replace(path, values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    } catch (const FileError& error) {
+      Log::Error("Stored settings not saved: {}", error.what());
+      return false;
+    }
+    changed = false;
+    return true;
   }
 
   void Decode(const std::string& text) {
@@ -35,9 +52,9 @@ struct Store {
       values = std::move(parsed);
       return;
     }
-    std::string aside = FilePath() + ".damaged";
-    for (int n = 2; Files::Exists(aside); ++n) aside = FilePath() + ".damaged" + std::to_string(n);
-    Files::Move(FilePath(), aside);
+    std::string aside = path + ".damaged";
+    for (int n = 2; Files::Exists(aside); ++n) aside = path + ".damaged" + std::to_string(n);
+    Files::Move(path, aside);
     Log::Error("Stored settings were damaged; moved to {} and started afresh", aside);
   }
 
@@ -90,20 +107,6 @@ void StoredSettings::DeleteAll() {
   store().values.clear();
 }
 
-bool StoredSettings::Save() {
-  Store& settings = store();
-  if (!settings.changed || Device::DataFolder().empty()) return true;
-  try {
-    if (settings.unreadable) throw FileError(FilePath() + " could not be read, so it is kept");
-    Files::CreateFolder(Device::DataFolder());
-    Files::Replace(FilePath(),
-                   settings.values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
-  } catch (const FileError& error) {
-    Log::Error("Stored settings not saved: {}", error.what());
-    return false;
-  }
-  settings.changed = false;
-  return true;
-}
+bool StoredSettings::Save() { return store().Save(); }
 
 }  // namespace engine

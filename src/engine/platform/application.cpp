@@ -39,8 +39,12 @@ void Application::SetFocus(bool focused) {
   On_Focus().Raise(focused);
 }
 
+bool Application::IsWebAddress(const std::string& url) {
+  return url.starts_with("http://") || url.starts_with("https://");
+}
+
 bool Application::OpenUrl(const std::string& url) {
-  const bool isWeb = url.starts_with("http://") || url.starts_with("https://");
+  const bool isWeb = IsWebAddress(url);
   if (isWeb && Window::Current().OpenInBrowser(url)) return true;
   Log::Error("Cannot open \"{}\"{}", url, isWeb ? " in a browser" : ": not a web address");
   return false;

@@ -21,6 +21,7 @@ class Application {
   static void SetFocus(bool focused);
   static inline PerRun<CallbackList<bool>> On_Focus;
 
+  static bool IsWebAddress(const std::string& url);
   // Opens an http or https address in the browser, without a shell. Anything else is refused. A
   // failure is logged and gives false.
   static bool OpenUrl(const std::string& url);

@@ -65,14 +65,11 @@ struct VideoSystem {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Left to itself SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still wins.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
     if (SDL_InitSubSystem(kSubsystems) != 0) {
-      throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    }
-    // Left to itself SDL falls back on a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-      SDL_QuitSubSystem(kSubsystems);
-      throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+      throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
     }
   }
   ~VideoSystem() { SDL_QuitSubSystem(kSubsystems); }
