@@ -6,6 +6,7 @@
 #include "sound/listener.h"
 #include "sound/scene_music.h"
 #include "sound/scene_sounds.h"
+#include "sound/solved_sound.h"
 #include "sound/ui_sounds.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void RegisterSound(TypeRegistry& types) {
   types.Add<SetState>();
   types.Add<SkeletonAudioEvent>();
   types.Add<SliderSound>();
+  types.Add<SolvedSound>();
   types.Add<SoundBanks>();
   types.Add<ToggleSound>();
   types.Add<TriggerSound>();

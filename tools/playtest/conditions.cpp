@@ -121,6 +121,12 @@ const std::map<std::string, Finding (*)(Player&, Words&)> kConditions{
      [](Player&, Words& w) {
        return YesOrNo(AchievementManager::GetInstance().IsFinish(TakeEnum<AchievementId>(w)));
      }},
+    {"request",
+     [](Player& p, Words& w) {
+       const bool any = p.service && !p.service->requestLines.empty();
+       const std::string last = any ? p.service->requestLines.back() : "none";
+       return Finding{last == w.TakeRest(), "the last request was " + last};
+     }},
     {"file", [](Player& p,
                 Words& w) { return YesOrNo(Files::Exists(p.options.dataDir + "/" + w.Take())); }},
 };

@@ -34,6 +34,7 @@ void Player::Do(const std::string& step) {
   Words words(step);
   const std::string word = words.Take();
   if (word == "allow" && words.TakeIf("error")) return allowedErrors.push_back(words.TakeRest());
+  if (word == "serve") return Serve(words);
   if (word == "given") {
     if (started_) throw Failure("`given` belongs in the first lines");
     DoGiven(*this, words);
@@ -53,6 +54,14 @@ void Player::Do(const std::string& step) {
     throw Failure(fmt::format("there is no step '{}'", word));
   }
   words.ExpectEnd();
+}
+
+void Player::Serve(Words& words) {
+  if (!service) {
+    if (started_) throw Failure("the first `serve` belongs in the first lines");
+    options.service = service.emplace().Url();
+  }
+  service->Serve(words);
 }
 
 void Player::WriteGivenSave() {
@@ -107,6 +116,7 @@ void Player::Restart() {
 
 void Player::Frames(int count) {
   for (int i = 0; i < count && run_; ++i) {
+    if (service) service->Poll();
     // A real transfer takes real time.
     if (show_ || Network::IsBusy()) pacer_.NextFrame();
     if (stats_ && (ZubManager::IsLoading() || !ZubManager::Inited())) RealTime::Sleep(0.002);

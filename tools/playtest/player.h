@@ -12,6 +12,7 @@
 #include "engine/io/temp_folder.h"
 #include "engine/platform/clock.h"
 #include "playtest/script.h"
+#include "playtest/service.h"
 
 namespace play {
 
@@ -60,8 +61,10 @@ class Player : public Tracked {
   bool byTouch = false;  // `click` and `drag` use a finger.
 
   std::set<std::string> soundsSinceInput;
+  std::optional<Service> service;  // From the first `serve` line on.
 
  private:
+  void Serve(Words& words);
   void Start();
   void WriteGivenSave();
   void CheckLog();

@@ -1,0 +1,128 @@
+#include "engine/animation/types.h"
+#include "engine/audio/types.h"
+#include "engine/physics/types.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/types.h"
+#include "sound/audio_ctrl.h"
+#include "sound/audio_manager.h"
+#include "sound/scene_music.h"
+#include "sound/types.h"
+#include "support/built_content.h"
+#include "support/recording.h"
+#include "support/scene_test.h"
+
+namespace game::Sonaril {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SoundComponentsTest : public SceneTest {
+ protected:
+  SoundComponentsTest() {
+    for (const auto add : {RegisterAnimation, RegisterAudio, RegisterPhysics, RegisterUi, RegisterSound}) add(types);
+    MountBuiltContent();
+    Audio::SetOutput(SoundOutput::Manual);
+    Audio::OnPosted().Add(this, [this](const std::string& event) { posted_.push_back(event); });
+    AudioCtrl::Init();
+  }
+  std::vector<std::string> TakePosted() { return std::exchange(posted_, {}); }
+  Recording Hear(float seconds) {
+    Recording recording;
+    for (int i = RoundToInt(seconds * 60); i > 0; --i) {
+      Step();
+      recording.Extend(1 / 60.f);
+    }
+    return recording;
+  }
+
+ private:
+  std::vector<std::string> posted_;
+};
+
+TEST_F(SoundComponentsTest, TheLayerStartsOnceAndRefusesWhatIsEmpty) {
+  EXPECT_TRUE(AudioCtrl::Init());
+  EXPECT_EQ(AudioCtrl::PlaySound(""), 0u);
+  EXPECT_EQ(AudioCtrl::PlaySound("Click", Object::Create("Unregistered")), 0u);
+  EXPECT_EQ(AudioCtrl::StopSound("Click", nullptr), SoundResult::Fail);
+  EXPECT_THAT(TakePosted(), ElementsAre("Music_Play"));
+  AudioCtrl::SetMusicVolume(150);
+  EXPECT_EQ(Audio::Parameter("Music_Volume"), 100);
+}
+
+TEST_F(SoundComponentsTest, HandlersActOnceForEachEnableAndDisable) {
+  Load(R"(
+- name: Fan
+  EffectSound: { enables: { audioEvent: Loop_Hum, stop: true, transitionDuration: 0.5 }, disables: Click }
+  MenuSound: { Opens: Pop }
+- { name: Box, Toggle: {}, ToggleSound: { audioEvents: Toggle_Off } })");
+  EXPECT_THAT(TakePosted(), ElementsAre("Music_Play", "Loop_Hum", "Pop"));
+  Hear(1);
+  At("Fan")->SetActive(false);
+  Hear(0.3f);
+  EXPECT_GT(Hear(0.1f).Level(), 0.002);
+  Hear(0.15f);
+  EXPECT_EQ(Hear(0.1f).Peak(), 0);
+  At("Fan")->SetActive(true);
+  Destroy(At("Fan"));
+  Step();
+  EXPECT_THAT(TakePosted(), ElementsAre("Click", "Loop_Hum", "Pop", "Click"));
+
+  At("Box")->Get<Toggle>()->SetOn(true);
+  At("Box")->Get<Toggle>()->SetOn(false);
+  EXPECT_THAT(TakePosted(), ElementsAre("Toggle_Off"));
+}
+
+TEST_F(SoundComponentsTest, EmittersAreHeardFromTheListenersPlaceAndEchoInZones) {
+  Load(R"(
+- { name: Ears, at: [8, 0], DefaultAudioListener: {} }
+- { name: Cave, at: [-20, 0], BoxCollider: { size: 4 }, SoundZone: { auxBus: Cavern, level: 0.8 } }
+- { name: Bat, at: [4, 0], Body: {}, CircleCollider: {}, AnimationSound: {} })");
+  const auto click = [this] {
+    Hear(0.1f);
+    AudioCtrl::PlaySound("Click", At("Bat"));
+    return Hear(0.2f);
+  };
+  Recording heard = click();
+  EXPECT_GT(heard.Level(0), 1.2 * heard.Level(1));
+  Destroy(At("Ears"));
+  heard = click();
+  EXPECT_GT(heard.Level(1), 1.2 * heard.Level(0));
+  EXPECT_EQ(Hear(0.3f).Peak(), 0);
+
+  At("Bat")->SetPosition({-20, 0, 0});
+  click();
+  EXPECT_GT(Hear(0.3f).Peak(), 0.02);
+}
+
+TEST_F(SoundComponentsTest, TheRadioClearsTowardsItsStation) {
+  AudioCtrl::PlaySound("Radio_Play");
+  Hear(0.4f);
+  const float noise = Hear(0.5f).Brightness();
+  AudioCtrl::SetRTPCValue("FM", 78.9f);
+  EXPECT_LT(Hear(1).Brightness(), 0.7 * noise);
+}
+
+TEST_F(SoundComponentsTest, TheAlbumChoosesTheMusicAndAShortListKeepsIt) {
+  Load(R"(
+- name: Room
+  active: false
+  SoundState: {}
+  SceneMusicControl:
+    sceneMusicState: self
+    phopieceMusicState: [Music/Wander, Music/Remember, Music/Closer, Music/Home])");
+  SceneMusicControl& control = *At("Room")->Get<SceneMusicControl>();
+  const std::pair<int, const char*> cases[] = {{0, "Wander"}, {1, "Remember"}, {8, "Remember"},
+                                               {9, "Closer"}, {17, "Closer"}, {18, "Home"}};
+  for (const auto& [photos, state] : cases) {
+    control.PhotoUnlockedPagesPlayMusic(photos);
+    EXPECT_THAT(control.sceneMusicState->data.text, HasSubstr(state)) << photos;
+  }
+  EXPECT_EQ(Hear(0.2f).Peak(), 0) << "the state waits for the next enable";
+  control.SetDate(4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no music state 4")));
+  EXPECT_EQ(control.sceneMusicState->data.text, "Music/Home");
+}
+
+}  // namespace
+}  // namespace game::Sonaril
