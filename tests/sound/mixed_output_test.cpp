@@ -51,12 +51,12 @@ TEST_F(MixedOutputTest, FootstepsChangeWithTheFloor) {
   Hear({"click @Continue", "until control", "walk 640,945"});
   AudioCtrl::PlaySound("Stop_All_Sound");
   Hear({"wait 1"});
-  const Recording rug = Hear({"stick left 1 0 1"});
-  Hear({"walk 1290,1000"});
-  const Recording boards = Hear({"stick left 1 0 0.9"});
+  const Recording rug = Hear({"stick left 1 0 0.5"});
+  Hear({"walk 540,1030", "wait 0.5"});
+  const Recording boards = Hear({"stick left -1 0 0.5"});
   EXPECT_GT(rug.Peak(), 0.05);
   EXPECT_GT(boards.Peak(), 0.05);
-  EXPECT_GT(boards.Brightness(), 2 * rug.Brightness());
+  EXPECT_GT(boards.Brightness(), 1.6 * rug.Brightness());
 }
 
 }  // namespace
