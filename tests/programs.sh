@@ -61,8 +61,8 @@ plays 1 'script.play:2: .*@Nobody' 'until page Menu' 'click @Nobody'
 plays 1 'script.play:1: .*no step' 'jump'
 plays 1 'given flag Nothing' 'given flag Nothing' 'wait 1'
 plays 1 'circle' 'include script.play'
-plays 1 'logged an error' 'given file savedatas/savedata.sav rubbish' 'wait 10'
-plays 0 '1 passed' 'given file savedatas/savedata.sav rubbish' 'allow error' 'wait 10'
+plays 1 'logged an error' 'given file settings.json rubbish' 'wait 10'
+plays 0 '1 passed' 'given file settings.json rubbish' 'allow error' 'wait 10'
 
 # Once the game has logged in, it has made its save in the default data folder.
 for signal in INT TERM; do
