@@ -64,16 +64,19 @@ plays 1 'circle' 'include script.play'
 plays 1 'logged an error' 'given file settings.json rubbish' 'wait 10'
 plays 0 '1 passed' 'given file settings.json rubbish' 'allow error' 'wait 10'
 
-# Once the game has logged in, it has made its save in the default data folder.
+# The installed game, started from another folder. Once it has logged in, it has made its save in
+# the default data folder.
+cmake --install "$bin/.." --prefix "$scratch/usr" >output 2>&1 || fail "the installation:"
 for signal in INT TERM; do
   rm -rf home
-  SDL_VIDEODRIVER=dummy "$bin/thirtyone" --window 320x180 >output 2>&1 &
+  SDL_VIDEODRIVER=dummy usr/bin/thirtyone --window 320x180 >output 2>&1 &
   for ((tries = 0; tries < 1200; ++tries)); do
     [[ -e home/thirtyone/savedatas/savedata.sav ]] || ! kill -0 $! 2>/dev/null && break
     sleep 0.1
   done
   kill -$signal $!
   wait $! && [[ -e home/thirtyone/savedatas/savedata.sav ]] || fail "SIG$signal was no orderly quit:"
+  ! grep -qE '^(error|fatal)' output || fail "the installed game logged an error:"
 done
 
 ((failures == 0))

@@ -1,7 +1,9 @@
 #include "engine/render/overlay.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -16,7 +18,8 @@
 namespace engine {
 namespace {
 
-constexpr float kFontSize = 24;
+// Glyphs are baked larger than they are shown, so that enlarged text stays sharp.
+constexpr float kFontSize = 24, kShownFontSize = 18;
 
 class Context {
  public:
@@ -24,11 +27,15 @@ class Context {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
+    io.FontGlobalScale = kShownFontSize / kFontSize;
+    ImGui::GetStyle().WindowPadding = {6, 4};
+    ImGui::GetStyle().FramePadding = {6, 2};
     if (const auto file = Content::Locate("Fonts/Chinese.font")) {
       ImFontConfig config;
       config.OversampleH = 1;
+      io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
       io.Fonts->AddFontFromFileTTF(file->c_str(), kFontSize, &config,
-                                   io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+                                   io.Fonts->GetGlyphRangesChineseFull());
     }
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
@@ -60,7 +67,17 @@ DrawList::Vertex ToVertex(const ImDrawVert& vertex) {
 
 }  // namespace
 
-bool Overlay::HasPointer() { return shown() && ImGui::GetIO().WantCaptureMouse; }
+bool Overlay::HasPointer() {
+  if (!shown()) return false;
+  // A press stays with whoever took it. ImGui cannot answer for a new one: it runs at the end of
+  // the frame, and a finger does not hover first.
+  if (ImGui::GetIO().MouseDown[0]) return ImGui::GetIO().WantCaptureMouse;
+  const Vec2 pointer = Flipped(Input::PointerPosition().x, Input::PointerPosition().y);
+  const auto& windows = ImGui::GetCurrentContext()->Windows;
+  return std::any_of(windows.begin(), windows.end(), [&](const ImGuiWindow* window) {
+    return window->Active && window->OuterRectClipped.Contains(ImVec2(pointer.x, pointer.y));
+  });
+}
 
 void Overlay::RunWindows() {
   shown() = !On_Gui().Empty();

@@ -277,7 +277,7 @@ void EventCamera::WhenDisabled() {
 void EventCamera::Poll() {
   if (Main() != this) return;
   dispatcher().PollMouse(useMouse && !Overlay::HasPointer());
-  dispatcher().PollTouches(useTouch);
+  dispatcher().PollTouches(useTouch && !Overlay::HasPointer());
   dispatcher().PollController();
   dispatcher().PollHover();
 }

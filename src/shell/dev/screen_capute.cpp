@@ -16,7 +16,8 @@ constexpr int kJpegQuality = 97;
 
 std::string ScreenCapute_WENLO::AssetPath() {
   const std::string home = Files::FolderOf(Device::ProgramFolder());
-  return Files::IsWritable(home) ? home : Device::DataFolder();
+  const bool installed = !Files::FolderExists(home + "/content") || !Files::IsWritable(home);
+  return installed ? Device::DataFolder() : home;
 }
 
 std::string ScreenCapute_WENLO::ProjectPath() { return ReplaceAll(AssetPath(), "/Assets", ""); }

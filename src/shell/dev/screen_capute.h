@@ -14,7 +14,7 @@ namespace game {
 
 class ScreenCapute_WENLO {
  public:
-  // The folder that holds the program and its content; the data folder where that is read-only.
+  // The folder that holds the program and its content; the data folder for an installed game.
   static std::string AssetPath();
   static std::string ProjectPath();
   static std::string SaveDataPath() { return ProjectPath() + "/Capute/"; }

@@ -119,9 +119,9 @@ void TestGUI::DrawWindow() {
       expandToggle ? Vec2(Screen::Size().x / 3, Screen::Size().y - 50) : Vec2(100, 50);
   ImGui::SetNextWindowPos({5, 20});
   ImGui::SetNextWindowSize({size.x, size.y});
-  if (ImGui::Begin("测试工具", nullptr, ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse)) {
-    WindowHandle();
-  }
+  constexpr int kFlags =
+      ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar;
+  if (ImGui::Begin("测试工具", nullptr, kFlags)) WindowHandle();
   ImGui::End();
 }
 
@@ -199,7 +199,7 @@ bool TestGUI::DrawButton(const std::string& label) {
   ImGui::PushID(totalBtnCount++);
   ImGui::PushStyleColor(ImGuiCol_Button, {face.r, face.g, face.b, face.a});
   ImGui::SetWindowFontScale((skin_.fontSize + (selected ? kSelectedExtraSize : 0)) /
-                            ImGui::GetFont()->FontSize);
+                            ImGui::GetFontSize());
   // All are as high as the highlighted one, so the list stands still.
   const bool clicked = ImGui::Button(label.c_str(), {-1, skin_.fontSize + 2 * kSelectedExtraSize});
   ImGui::SetWindowFontScale(1);
