@@ -16,6 +16,7 @@
 #include "gameplay/scripts/level1.h"
 #include "gameplay/scripts/level14.h"
 #include "gameplay/scripts/level16.h"
+#include "gameplay/scripts/level4.h"
 
 namespace game {
 
@@ -59,6 +60,7 @@ void RegisterWorld(TypeRegistry& types) {
   types.Add<EyeItem_Level1>();
   types.Add<DrawerState_Level14>();
   types.Add<Level16>();
+  types.Add<telecontrol_box_level4>();
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #include "minigames/head_game_level1.h"
 
 #include "engine/animation/tweens.h"
-#include "gameplay/areas/hint_animation.h"
-#include "gameplay/level/object_control.h"
 #include "gameplay/props/prop.h"
 #include "shell/util/zub_tool.h"
 #include "sound/audio_ctrl.h"
@@ -46,12 +44,7 @@ void HeadGame_Level1::OnPickProp() {
 }
 
 void HeadGame_Level1::ShowHint(bool show) {
-  const Ref<ObjectControl> control = ObjectControl::instance();
-  if (!control) return;
-  if (!show) return control->CloseHintDialog(&Owner());
-  control->ShowHintDialog(&Owner(), {.openPos = hintAnchor->Position(),
-                                     .hintType = HintType::prop,
-                                     .clickHandle = {this, &HeadGame_Level1::OnPickProp}});
+  ShowPropHint(show, hintAnchor, {this, &HeadGame_Level1::OnPickProp});
 }
 
 }  // namespace game

@@ -4,15 +4,20 @@
 #include "minigames/base/instance_list.h"
 #include "minigames/base/items.h"
 #include "minigames/base/pop_up_game.h"
+#include "minigames/book_game_level4.h"
 #include "minigames/box_game_level18.h"
 #include "minigames/button_game_level13.h"
 #include "minigames/head_game_level1.h"
+#include "minigames/hose_game_level5.h"
 #include "minigames/joystick.h"
 #include "minigames/lattice.h"
 #include "minigames/level17/puzzle_game.h"
 #include "minigames/level17/typed_grid.h"
 #include "minigames/microscope_game_level16.h"
+#include "minigames/mirror_level6.h"
 #include "minigames/panel_game_level2.h"
+#include "minigames/stove_level3.h"
+#include "minigames/television_level4.h"
 #include "minigames/tv_game_level15.h"
 
 namespace game {
@@ -29,6 +34,21 @@ void RegisterMinigames(TypeRegistry& types) {
   types.Add<HeadGame_Level1>();
   types.Add<PanelGame_Level2>();
   types.Add<PanelItem_Level2>();
+  types.Add<Pot_Level3>();
+  types.Add<FireControl_Level3>();
+  types.Add<FireControlGame_Level3>();
+  types.Add<BowlGame_Level3>();
+  types.Add<BookItem_Level4>();
+  types.Add<BookGame_Level4>();
+  types.Add<TVControl_Level4>();
+  types.Add<TelecontrolItem_Level4>();
+  types.Add<TVChannelGame_Level4>();
+  types.Add<WatchTV_Level4>();
+  types.Add<Item_Level5>();
+  types.Add<Item_Level5_Click>();
+  types.Add<HoseItem_Level5>();
+  types.Add<HoseGame_Level5>();
+  types.Add<Mirror_Level6>();
   types.Add<LatticeItem_Level7>();
   types.Add<DoorGame_Level7>();
   types.Add<MapItem_Level13>();

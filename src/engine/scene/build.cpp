@@ -18,7 +18,8 @@ class Builder {
     object.SetLayer(parent.Layer());
     Reader reader(job_, &object);
     for (const Data& entry : data.items) {
-      if (entry.key[0] >= 'A' && entry.key[0] <= 'Z') {
+      const bool capital = entry.key[0] >= 'A' && entry.key[0] <= 'Z';
+      if (capital || entry.key.find('_') != std::string::npos) {
         AddComponent(reader, entry, object);
       } else if (!entry.IsNull()) {
         SetProperty(reader, entry, object);

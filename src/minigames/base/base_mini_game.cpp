@@ -1,6 +1,8 @@
 #include "minigames/base/base_mini_game.h"
 
 #include "data/player/user_data.h"
+#include "gameplay/areas/hint_animation.h"
+#include "gameplay/level/object_control.h"
 #include "input_ui/config.h"
 #include "input_ui/widgets/zub_ui_button.h"
 #include "minigames/base/pop_up_game.h"
@@ -21,6 +23,7 @@ void BaseMiniGame::Describe(Type<BaseMiniGame>& type) {
       .Field("replayBtn", &BaseMiniGame::replayBtn)
       .Field("strongShow", &BaseMiniGame::strongShow)
       .Field("tipsButtons", &BaseMiniGame::tipsButtons)
+      .Method("Replay", &BaseMiniGame::Replay)
       .Method("UnLock", &BaseMiniGame::UnLock)
       .Method("CloseByUnlock", &BaseMiniGame::CloseByUnlock)
       .Method("CloseOwner", &BaseMiniGame::CloseOwner);
@@ -90,6 +93,14 @@ void BaseMiniGame::AddDownHandle(Ref<BaseZubUIButton> button, Callback<> callbac
 
 void BaseMiniGame::RemoveDownHandle(Ref<BaseZubUIButton> button, const Callback<>& callback) {
   if (button) button->onClick.Remove(callback);
+}
+
+void BaseMiniGame::ShowPropHint(bool show, Ref<Object> anchor, Callback<> click) {
+  const Ref<ObjectControl> control = ObjectControl::instance();
+  if (!control) return;
+  if (!show) return control->CloseHintDialog(&Owner());
+  control->ShowHintDialog(
+      &Owner(), {.openPos = anchor->Position(), .hintType = HintType::prop, .clickHandle = click});
 }
 
 void BaseMiniGame::OnActivateHandle() {

@@ -78,6 +78,9 @@ class BaseMiniGame : public BaseObject {
   virtual void OnRightStickAxisPressHandle(bool left, bool right, bool up, bool down) {}
   virtual void OnRightStickMoveDirectionHandle(ZubDirection h, ZubDirection v) {}
 
+  // Opens or closes a bubble at `anchor`, whose tap runs `click`.
+  void ShowPropHint(bool show, Ref<Object> anchor, Callback<> click);
+
   void OnActivateHandle() override;
   void OnDeactivateHandle() override;
 

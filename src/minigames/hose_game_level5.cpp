@@ -1,0 +1,239 @@
+#include "minigames/hose_game_level5.h"
+
+#include "engine/animation/tweens.h"
+#include "gameplay/skeletons/skeleton_triggers.h"
+#include "input_ui/navigation.h"
+#include "sound/audio_ctrl.h"
+
+namespace game {
+namespace {
+
+constexpr int kMovesAllowed = 4;
+constexpr float kResetDelay = 0.3f;
+constexpr ZubDirection kSides[] = {ZubDirection::right, ZubDirection::left, ZubDirection::down,
+                                   ZubDirection::up};
+
+ZubDirection Opposite(ZubDirection dir) {
+  switch (dir) {
+    case ZubDirection::left: return ZubDirection::right;
+    case ZubDirection::right: return ZubDirection::left;
+    case ZubDirection::up: return ZubDirection::down;
+    case ZubDirection::down: return ZubDirection::up;
+    default: return ZubDirection::none;
+  }
+}
+
+bool IsOpen(ItemType_Level5 type, ZubDirection side) {
+  using T = ItemType_Level5;
+  const auto isOneOf = [type](auto... types) { return ((type == types) || ...); };
+  switch (side) {
+    case ZubDirection::left: return isOneOf(T::left_right, T::up_left, T::down_left);
+    case ZubDirection::right: return isOneOf(T::left_right, T::up_right, T::down_right);
+    case ZubDirection::up: return isOneOf(T::up, T::up_down, T::up_left, T::up_right);
+    case ZubDirection::down: return isOneOf(T::down, T::up_down, T::down_left, T::down_right);
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void Item_Level5_Click::Describe(Type<Item_Level5_Click>& type) {
+  type.Extends<ZubUIInput>().Field("block", &Item_Level5_Click::block);
+}
+
+ZubDirection Item_Level5_Click::GetEmptyMoveDir(Ref<Item_Level5> tile) const {
+  for (const ZubDirection side : kSides) {
+    const ZubPoint2 next = InstanceList::GetPointByDirection(tile->currentIndex, side);
+    if (blockList->GetType(next.IntX(), next.IntY()) == ItemType_Level5::empty) return side;
+  }
+  return ZubDirection::none;
+}
+
+void Item_Level5_Click::ToMove(ZubDirection dir) {
+  dir == ZubDirection::none ? hoseGame->Shake() : MoveBlock(dir);
+}
+
+void Item_Level5_Click::MoveBlock(ZubDirection dir) { hoseGame->MoveBlock(dir, true); }
+
+void Item_Level5::Describe(Type<Item_Level5>& type) {
+  type.Extends<BaseObject>()
+      .Field("itemClick", &Item_Level5::itemClick)
+      .Field("spRender", &Item_Level5::spRender);
+}
+
+void Item_Level5::OnStart() {
+  SetLight(isLight);
+  itemClick->blockList = Owner().GetInParents<HoseItem_Level5>();
+  itemClick->hoseGame = Owner().GetInParents<HoseGame_Level5>();
+}
+
+void Item_Level5::SetLight(bool light) {
+  isLight = light;
+  spRender->SetPicture(light ? lightSp : darkSp);
+}
+
+void HoseItem_Level5::Describe(Type<HoseItem_Level5>& type) {
+  type.Extends<InstanceList>()
+      .Field("types", &HoseItem_Level5::types)
+      .Field("lights", &HoseItem_Level5::lights)
+      .Field("darks", &HoseItem_Level5::darks);
+}
+
+void HoseItem_Level5::ReadyCreat() {
+  blockTypes.assign(Offset(0, vCount), ItemType_Level5::none);
+  blocks.assign(blockTypes.size(), nullptr);
+}
+
+void HoseItem_Level5::OnCreat(int x, int y) {
+  const ItemType_Level5 type = types.at(Offset(x, y));
+  SetType(x, y, type);
+  if (type != ItemType_Level5::none && type != ItemType_Level5::empty) InstanceList::OnCreat(x, y);
+}
+
+void HoseItem_Level5::IsCreated(Ref<Object> instance, int x, int y) {
+  const Ref<Item_Level5> tile = instance->Get<Item_Level5>();
+  const size_t look = static_cast<size_t>(GetType(x, y)) - 1;
+  tile->darkSp = darks.at(look);
+  tile->lightSp = lights.at(look);
+  tile->SetLight(false);
+  SetBlock(x, y, tile);
+}
+
+ItemType_Level5 HoseItem_Level5::GetType(int x, int y) const {
+  return CheckOutSide(x, y) || blockTypes.empty() ? ItemType_Level5::none
+                                                  : blockTypes[Offset(x, y)];
+}
+
+void HoseItem_Level5::SetType(int x, int y, ItemType_Level5 type) {
+  blockTypes.at(Offset(x, y)) = type;
+  if (type == ItemType_Level5::empty) emptyPoint = Cell(x, y);
+}
+
+Ref<Item_Level5> HoseItem_Level5::GetBlock(int x, int y) const {
+  return CheckOutSide(x, y) || blocks.empty() ? nullptr : blocks[Offset(x, y)];
+}
+
+void HoseItem_Level5::SetBlock(int x, int y, Ref<Item_Level5> tile) {
+  blocks.at(Offset(x, y)) = tile;
+  if (!tile) return;
+  tile->currentIndex = Cell(x, y);
+  tile->type = GetType(x, y);
+  if (tile->type == ItemType_Level5::up) endBlock = tile;
+  if (tile->type == ItemType_Level5::down) headBlock = tile;
+}
+
+bool HoseItem_Level5::Move(ZubDirection dir) {
+  const ZubDirection source = Opposite(dir);
+  if (source == ZubDirection::none) return false;
+  const ZubPoint2 cell = GetPointByDirection(emptyPoint, source);
+  const Ref<Item_Level5> tile = GetBlock(cell.IntX(), cell.IntY());
+  if (!tile) return false;
+  const bool vertical = dir == ZubDirection::up || dir == ZubDirection::down;
+  if (vertical && (tile == headBlock || tile == endBlock)) return false;
+  SwitchBlock(emptyPoint, cell);
+  UpdateLights();
+  return true;
+}
+
+void HoseItem_Level5::SwitchBlock(ZubPoint2 from, ZubPoint2 to) {
+  const Ref<Item_Level5> tile = GetBlock(to.IntX(), to.IntY());
+  SetLocalPosition(from, &tile->Owner());
+  SetType(from.IntX(), from.IntY(), tile->type);
+  SetType(to.IntX(), to.IntY(), ItemType_Level5::empty);
+  SetBlock(from.IntX(), from.IntY(), tile);
+  SetBlock(to.IntX(), to.IntY(), nullptr);
+  AudioCtrl::PlaySound("Module_Click");
+}
+
+void HoseItem_Level5::UpdateLights() {
+  for (const Ref<Item_Level5>& tile : blocks) {
+    if (tile) tile->SetLight(tile->type == ItemType_Level5::down);
+  }
+  CheckLight(headBlock->currentIndex, GetDown(headBlock->currentIndex), ZubDirection::up);
+}
+
+// No tile has more than two openings, so the water follows one path and cannot circle.
+void HoseItem_Level5::CheckLight(ZubPoint2 from, ZubPoint2 cell, ZubDirection side) {
+  const ItemType_Level5 type = GetType(cell.IntX(), cell.IntY());
+  if (!IsOpen(type, side) || !IsOpen(GetType(from.IntX(), from.IntY()), Opposite(side))) return;
+  GetBlock(cell.IntX(), cell.IntY())->SetLight(true);
+  for (const ZubDirection exit : kSides) {
+    if (exit != side && IsOpen(type, exit)) {
+      CheckLight(cell, GetPointByDirection(cell, exit), Opposite(exit));
+    }
+  }
+}
+
+void HoseGame_Level5::Describe(Type<HoseGame_Level5>& type) {
+  type.Extends<BaseMiniGame>()
+      .Field("blockList", &HoseGame_Level5::blockList)
+      .Field("shakeTween", &HoseGame_Level5::shakeTween)
+      .Field("countSpRender", &HoseGame_Level5::countSpRender)
+      .Field("countSps", &HoseGame_Level5::countSps)
+      .Field("replayTween", &HoseGame_Level5::replayTween)
+      .Field("wenduAnimTrigger", &HoseGame_Level5::wenduAnimTrigger);
+}
+
+void HoseGame_Level5::OnShowedHandle() {
+  Gestures::On_FingerSwipe().Add(this, &HoseGame_Level5::OnFingerSwipeHandle);
+}
+
+void HoseGame_Level5::OnClosingHandle() { Gestures::On_FingerSwipe().RemoveAll(this); }
+
+void HoseGame_Level5::OnFingerSwipeHandle(int, Vec2, SwipeDirection direction, float) {
+  if (direction == SwipeDirection::Right) MoveBlock(ZubDirection::right, true);
+  if (direction == SwipeDirection::Left) MoveBlock(ZubDirection::left, true);
+  if (direction == SwipeDirection::Up) MoveBlock(ZubDirection::up, true);
+  if (direction == SwipeDirection::Down) MoveBlock(ZubDirection::down, true);
+}
+
+void HoseGame_Level5::OnMoveDirectionHandle(ZubDirection h, ZubDirection v) {
+  const ZubDirection dir = h != ZubDirection::none ? h : v;
+  if (dir == ZubDirection::none) {
+    hasStop = true;
+  } else {
+    MoveBlock(dir, false);
+  }
+}
+
+bool HoseGame_Level5::MoveBlock(ZubDirection dir, bool strong) {
+  if (!strong && !hasStop) return false;
+  hasStop = false;
+  if (!blockList->Move(dir)) {
+    Shake();
+    return false;
+  }
+  blockList->endBlock->isLight ? UnLock() : UpdateTime(currentTime + 1);
+  return true;
+}
+
+void HoseGame_Level5::Shake() {
+  shakeTween->Replay(true);
+  AudioCtrl::PlaySound("General_Puzzle_Error");
+}
+
+void HoseGame_Level5::UpdateTime(int moves) {
+  currentTime = moves;
+  UpdateCountSprite();
+  if (moves < kMovesAllowed) return;
+  CancelTimer("Replay");
+  StartTimer("Replay", kResetDelay);
+}
+
+void HoseGame_Level5::UpdateCountSprite() {
+  const auto count = static_cast<size_t>(currentTime);
+  if (count < countSps.size()) countSpRender->SetPicture(countSps[count]);
+}
+
+void HoseGame_Level5::OnReplayHandle() {
+  replayTween->Replay(true);
+  UpdateTime(0);
+  blockList->ReCreat();
+}
+
+void HoseGame_Level5::OnUnlockHandle() {
+  BaseMiniGame::OnUnlockHandle();
+  wenduAnimTrigger->TurnOn();
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// Room 6: the fogged mirror, which is solved by its scene data alone.
+#pragma once
+
+#include "minigames/base/base_mini_game.h"
+
+namespace game {
+
+class Mirror_Level6 : public BaseMiniGame {
+ public:
+  static void Describe(Type<Mirror_Level6>& type) { type.Extends<BaseMiniGame>(); }
+};
+
+}  // namespace game
