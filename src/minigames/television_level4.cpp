@@ -95,6 +95,12 @@ void TelecontrolItem_Level4::CurrentClick() {
   Owner().SendUp("TVButtonClick", {Ref<TelecontrolItem_Level4>(this)});
 }
 
+void TelecontrolItem_Level4::OnHover(bool isOver) {
+  if (isOver) return HoverItem::OnHover(true);
+  // Only the look is kept for the pad's cursor: taking the pointer's hover back would trap it here.
+  if (m_UiButton && IsHover()) m_UiButton->ChangeState(State::Hover);
+}
+
 void TelecontrolItem_Level4::ChangeHover(bool hovered) {
   if (isBatteryCover && m_gidHoverImage) return m_gidHoverImage->SetActive(hovered);
   if (!m_UiButton) return;

@@ -50,6 +50,7 @@ class TelecontrolItem_Level4 : public HoverItem {
   // For its button's click list.
   void CurrentClick();
   void OnConfirm();
+  void OnHover(bool isOver) override;
   void ChangeHover(bool hovered) override;
   void FakeDown();
 
