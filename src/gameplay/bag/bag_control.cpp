@@ -194,7 +194,8 @@ Ref<CollectPropEffect> BagControl::GetPropEffect() {
 
 void BagControl::CollectEffectFinish() {
   shakeTween->Replay(true);
-  RefreshIfOpen();
+  // Filling the cells again would put a carried prop back into its own.
+  if (!oldSelectItem || !oldSelectItem->IsDraging()) RefreshIfOpen();
 }
 
 void BagControl::HoverOldItem() {
