@@ -7,10 +7,14 @@
 #include "gameplay/collections/creatures.h"
 #include "gameplay/collections/pickups.h"
 #include "gameplay/finale/end_time_control.h"
+#include "gameplay/finale/level31.h"
+#include "gameplay/level/secret_level.h"
 #include "gameplay/prop_views/prop_move.h"
 #include "gameplay/prop_views/prop_views.h"
 #include "gameplay/props/prop.h"
 #include "gameplay/props/prop_area.h"
+#include "gameplay/scripts/level28.h"
+#include "gameplay/scripts/level30.h"
 #include "gameplay/skeletons/movie_clip.h"
 #include "gameplay/skeletons/skeleton_button.h"
 #include "gameplay/skeletons/skeleton_triggers.h"
@@ -99,6 +103,13 @@ void RegisterScripting(TypeRegistry& types) {
   types.Add<BeginAnim>();
 
   types.Add<StoryScene>();
+  types.Add<LightLayerControl_Level28>();
+  types.Add<PlayAnim_Level30>();
+  types.Add<CountDown_Level31>();
+  types.Add<Level31>();
+  types.Add<SecretItem>();
+  types.Add<SecretLevel>();
+  types.Add<ZubNavItem_LevelSecret>();
 }
 
 }  // namespace game

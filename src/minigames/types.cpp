@@ -18,7 +18,9 @@
 #include "minigames/panel_game_level2.h"
 #include "minigames/stove_level3.h"
 #include "minigames/television_level4.h"
+#include "minigames/picture_game_level31.h"
 #include "minigames/tv_game_level15.h"
+#include "minigames/word_game_level30.h"
 
 namespace game {
 
@@ -81,6 +83,10 @@ void RegisterMinigames(TypeRegistry& types) {
   types.Add<BoxGame_Level18>();
   types.Add<BoxItem_Level18>();
   types.Add<Item_Level18>();
+  types.Add<WordGame_Level30>();
+  types.Add<WordItem_Level30>();
+  types.Add<Item_Level31>();
+  types.Add<PictureGame_Level31>();
 }
 
 }  // namespace game
