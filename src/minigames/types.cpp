@@ -7,12 +7,18 @@
 #include "minigames/book_game_level4.h"
 #include "minigames/box_game_level18.h"
 #include "minigames/button_game_level13.h"
+#include "minigames/dial_locks.h"
+#include "minigames/dials.h"
+#include "minigames/electric_game_level20.h"
 #include "minigames/head_game_level1.h"
 #include "minigames/hose_game_level5.h"
 #include "minigames/joystick.h"
 #include "minigames/lattice.h"
 #include "minigames/level17/puzzle_game.h"
 #include "minigames/level17/typed_grid.h"
+#include "minigames/level21/letter_lock.h"
+#include "minigames/level21/slot_pieces.h"
+#include "minigames/level21/travelling_piece.h"
 #include "minigames/microscope_game_level16.h"
 #include "minigames/mirror_level6.h"
 #include "minigames/panel_game_level2.h"
@@ -53,6 +59,10 @@ void RegisterMinigames(TypeRegistry& types) {
   types.Add<Mirror_Level6>();
   types.Add<LatticeItem_Level7>();
   types.Add<DoorGame_Level7>();
+  types.Add<WordItem_Level11>();
+  types.Add<WorldGame_Level11>();
+  types.Add<NumberGame_Level12>();
+  types.Add<NumberItem_Level12>();
   types.Add<MapItem_Level13>();
   types.Add<BoxGame_Leve13>();
   types.Add<ButtonGame_Level13>();
@@ -87,6 +97,20 @@ void RegisterMinigames(TypeRegistry& types) {
   types.Add<WordItem_Level30>();
   types.Add<Item_Level31>();
   types.Add<PictureGame_Level31>();
+  types.Add<ElectricGame_Level20>();
+  types.Add<NumberGame_Level20>();
+  types.Add<NumberItem_Level20>();
+  types.Add<PositionItem_Level20>();
+  types.Add<WorldDotItem_Level20>();
+  types.Add<HurtAreaCheckLevel21>();
+  types.Add<PuzzleGame_Level21>();
+  types.Add<PuzzleGame_Level21New>();
+  types.Add<PuzzleItem_Level21>();
+  types.Add<PuzzleItemLevel21>();
+  types.Add<ZubNavItem_Level21>();
+  types.Add<DoorGame_Level22>();
+  types.Add<NumberGame_Level22>();
+  types.Add<NumberItem_Level22>();
 }
 
 }  // namespace game

@@ -32,14 +32,14 @@ void BaseMiniGame::Describe(Type<BaseMiniGame>& type) {
 void BaseMiniGame::Showing() {
   isShow = true;
   isUnlock = gameId == GameId::GAME_NONE || UserData::GameIsUnLock(gameId);
-  AddDownHandle(replayBtn, {this, &BaseMiniGame::OnReplayHandle});
+  AddDownHandle(replayBtn, ReplayCallback());
   OnShowingHandle();
   BecomeCurrent(true);
 }
 
 void BaseMiniGame::Closing() {
   isShow = false;
-  RemoveDownHandle(replayBtn, {this, &BaseMiniGame::OnReplayHandle});
+  RemoveDownHandle(replayBtn, ReplayCallback());
   OnClosingHandle();
   BecomeCurrent(false);
 }

@@ -80,6 +80,8 @@ class BaseMiniGame : public BaseObject {
 
   // Opens or closes a bubble at `anchor`, whose tap runs `click`.
   void ShowPropHint(bool show, Ref<Object> anchor, Callback<> click);
+  // What `replayBtn` runs while the popup shows.
+  Callback<> ReplayCallback() { return {this, &BaseMiniGame::OnReplayHandle}; }
 
   void OnActivateHandle() override;
   void OnDeactivateHandle() override;
