@@ -52,7 +52,7 @@ class PuzzleItemLevel21 : public BaseObject {
   float durationRatio = 0.1f;    // Seconds for each unit of the path.
   Ref<BaseZubUIButton> wordBtn;  // Its own letter.
   Ref<Object> wrongEffect;
-  movesound;
+  Sonaril::AudioEvent movesound;
 
  protected:
   void OnCreate() override;
