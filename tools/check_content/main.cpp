@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/game_run.h"
+#include "data/tables/table_check.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/audio/sound_check.h"
 #include "engine/core/log.h"
@@ -39,6 +40,7 @@ size_t Check(const app::Options& options) {
   run.RequireFirstScene();
   Texture::SetDecoding(Texture::Decoding::ToCheck);
   CheckSoundContent();
+  game::CheckTables();
   for (const std::string& path : Content::List(".yaml")) CheckFile(path);
   return mistakes.size();
 }

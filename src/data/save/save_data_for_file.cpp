@@ -222,7 +222,7 @@ void SaveDataForFile::BackUpSaveFile(Text bytes) const {
   if (failure) Log::Error("存档备份失败：{}", *failure);
 }
 
-// Empty when there is none.
+// Empty when there is none. A backup that cannot be read may be the best one, so that throws.
 std::string SaveDataForFile::NewestGoodBackup() const {
   if (!Files::FolderExists(BackupFolderPath())) return "";
   std::vector<std::pair<int64_t, std::string>> backups;
@@ -233,12 +233,7 @@ std::string SaveDataForFile::NewestGoodBackup() const {
   }
   std::sort(backups.rbegin(), backups.rend());
   for (const auto& backup : backups) {
-    std::string bytes;
-    // Giving up here would lock the player out for as long as that one file stays unreadable.
-    if (const auto failure = FailureOf([&] { bytes = Files::Read(backup.second); })) {
-      Log::Error("存档备份读取失败：{}", *failure);
-    }
-    if (HoldsData(bytes)) return backup.second;
+    if (HoldsData(Files::Read(backup.second))) return backup.second;
   }
   return "";
 }

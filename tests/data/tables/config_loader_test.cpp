@@ -37,5 +37,17 @@ TEST_F(ConfigLoaderTest, FetchesInOrderFromServerAndContentAndGoesOnAfterAFailur
   EXPECT_EQ(service.requestLines.size(), 3u);
 }
 
+TEST_F(ConfigLoaderTest, ANewListAbandonsTheOneUnderWay) {
+  Content::MountText("old.csv", "old ");
+  Content::MountText("new.csv", "new ");
+  std::string heard;
+  const auto note = [&](const std::string& text) { heard += text; };
+  ConfigLoader loader;
+  loader.LoadConfigs({{"old.csv", note}, {"old.csv", note}}, [&] { heard += "abandoned"; });
+  loader.LoadConfigs({{"new.csv", note}}, [&] { heard += "finished"; });
+  Step(5);
+  EXPECT_EQ(heard, "new finished");
+}
+
 }  // namespace
 }  // namespace game

@@ -1,0 +1,169 @@
+#include "data/tables/table_check.h"
+
+#include <algorithm>
+
+#include "data/player/user_data.h"
+#include "data/tables/config_manager.h"
+#include "data/text/localization_tables.h"
+#include "engine/core/strings.h"
+#include "engine/io/content.h"
+#include "input_ui/config.h"
+
+namespace game {
+namespace {
+
+using Text = const std::string&;
+
+constexpr int kScientistTexts = 20000;  // Plus the scientist's number.
+
+std::string Number(NamedEnum auto id) { return std::to_string(static_cast<int>(id)); }
+
+// A row of a table, or the table's header when it has no such row.
+struct Place {
+  void Report(Text mistake) const {
+    const std::string file = "Config/" + table + ".csv";
+    const std::vector<std::string> lines = Split(Content::Read(file).value_or(""), '\n');
+    const auto row = std::find_if(lines.begin(), lines.end(),
+                                  [this](Text line) { return line.starts_with(id + ","); });
+    Log::Error("{}:{}: {}", file, row == lines.end() ? 1 : row - lines.begin() + 1, mistake);
+  }
+  void NeedPicture(Text name) const {
+    if (!Picture::Load(name)) Report("no picture " + name);
+  }
+
+  std::string table;
+  std::string id;
+};
+
+class TableCheck {
+ public:
+  void Run() {
+    ConfigManager::Init();
+    LoadLanguages();
+    CheckTexts();
+    CheckAchievements();
+    CheckDiary();
+    CheckPhotos();
+    CheckPicturesOfIds();
+  }
+
+ private:
+  void LoadLanguages() {
+    LanguageCfg languages;
+    languages.LoadFile("Config/language");
+    for (const LanguageVO& language : languages.GetConfigList()) {
+      texts_[language.file].LoadFile("Config/" + language.file);
+    }
+  }
+
+  void NeedText(const Place& user, Text key) const {
+    for (const auto& [file, table] : texts_) {
+      if (table.GetText(key).empty()) user.Report(fmt::format("no text {} in {}", key, file));
+    }
+  }
+
+  void CheckTexts() const {
+    for (const auto& [file, table] : texts_) {
+      for (const LocalizeVO& row : table.GetConfigList()) NeedText({file, row.id}, row.id);
+      CheckCommas(file);
+    }
+    const Place all{"language", ""};
+    for (const DialogId id : EnumValues<DialogId>()) {
+      if (id != DialogId::none) NeedText(all, Number(id));
+    }
+    for (const PropId id : EnumValues<PropId>()) {
+      if (id != PropId::PROP_NONE) NeedText(all, Number(ConfigManager::GetPropName(id)));
+    }
+    for (const ScientistId id : UserData::ScientistList()) {
+      NeedText(all, std::to_string(kScientistTexts + static_cast<int>(id)));
+    }
+  }
+
+  // The reader drops surplus cells, so a comma outside quotes would cut a text short unnoticed.
+  static void CheckCommas(Text table) {
+    const auto rows = CSV::ParseCSV(Content::Read("Config/" + table + ".csv").value_or(""), ',');
+    for (const CSV::Cells& row : rows) {
+      if (row.size() > rows[0].size() && !row[0].starts_with('#')) {
+        Place{table, row[0]}.Report("more cells than columns; quote a text that holds a comma");
+      }
+    }
+  }
+
+  void CheckAchievements() const {
+    for (const AchievementId id : EnumValues<AchievementId>()) {
+      if (id == AchievementId::none) continue;
+      const Place place{"achievement", Number(id)};
+      const AchievementVO row = ConfigManager::GetAchievementConfig(id);
+      if (!row.inited) {
+        place.Report("no row for " + EnumName(id));
+        continue;
+      }
+      NeedText(place, row.title);
+      NeedText(place, row.desc);
+      place.NeedPicture("Achievement/" + row.icon);
+    }
+  }
+
+  void CheckDiary() const {
+    std::vector<std::string> unlocked;
+    for (const UnlockBookVO& row : ConfigManager::unlockBookCfg().GetConfigList()) {
+      for (Text page : row.OpenBooks) {
+        unlocked.push_back(page);
+        if (ConfigManager::bookCfg().GetData(page).inited) continue;
+        Place{"bookUnlock", row.id}.Report("no diary page " + page);
+      }
+    }
+    for (const BookVO& row : ConfigManager::bookCfg().GetConfigList()) {
+      const Place place{"book", row.id};
+      for (Text key : {row.LeftContent, row.RightContent}) {
+        if (!key.empty()) NeedText(place, key);
+      }
+      for (Text key : {row.LeftPic, row.RightPic}) {
+        if (!key.empty()) place.NeedPicture("Book/" + key);
+      }
+      if (!row.OpenDefault && std::count(unlocked.begin(), unlocked.end(), row.id) == 0) {
+        place.Report("nothing unlocks this page");
+      }
+    }
+  }
+
+  void CheckPhotos() const {
+    for (const PhotoVO& row : ConfigManager::photoCfg().GetConfigList()) {
+      const Place place{"photo", row.id};
+      NeedText(place, row.story);
+      const std::string stem = fmt::format("Photo/{0}/{0}", row.id);
+      place.NeedPicture(stem);
+      place.NeedPicture(stem + "_icon");
+      std::vector<std::string> unknown = row.OpenDefault;
+      for (int piece = 0; piece < row.pieceCount; ++piece) {
+        place.NeedPicture(fmt::format("{}_{}", stem, piece));
+        std::erase(unknown, fmt::format("{}_{}", row.id, piece));
+      }
+      for (Text piece : unknown) place.Report("the photo has no piece " + piece);
+    }
+  }
+
+  // Pictures that code names by an id, so that no scene file would miss them.
+  static void CheckPicturesOfIds() {
+    const auto need = [](Text name) {
+      if (!Picture::Load(name)) Log::Error("{}.svg:1: no picture {}", Split(name, '/')[0], name);
+    };
+    for (const PropId id : EnumValues<PropId>()) {
+      if (id == PropId::PROP_NONE) continue;
+      for (const char* look : {"", "_UI", "_Select"}) need("Props/" + Number(id) + look);
+    }
+    for (const std::string level : Config::catLevels) {
+      need("Cats/S" + level);
+      need("Cats/L" + level);
+    }
+    for (const ScientistId id : UserData::ScientistList()) need("Scientist/" + EnumName(id));
+  }
+
+  std::map<std::string, LocalizationCfg> texts_;  // By the table's name.
+};
+
+}  // namespace
+
+void CheckTables() { TableCheck().Run(); }
+
+}  // namespace game
