@@ -10,7 +10,11 @@
 #include "minigames/dial_locks.h"
 #include "minigames/dials.h"
 #include "minigames/electric_game_level20.h"
+#include "minigames/button_game_level9.h"
 #include "minigames/head_game_level1.h"
+#include "minigames/level10/box_game.h"
+#include "minigames/level10/piece_game.h"
+#include "minigames/level10/sticky_grid.h"
 #include "minigames/hose_game_level5.h"
 #include "minigames/joystick.h"
 #include "minigames/lattice.h"
@@ -63,6 +67,14 @@ void RegisterMinigames(TypeRegistry& types) {
   types.Add<WorldGame_Level11>();
   types.Add<NumberGame_Level12>();
   types.Add<NumberItem_Level12>();
+  types.Add<ButtonGame_Level9>();
+  types.Add<ButtonItem_Level9>();
+  types.Add<WormGame_Level9>();
+  types.Add<BoxGame_Level10>();
+  types.Add<BoxItem_Level10>();
+  types.Add<Item_Level10>();
+  types.Add<PieceGame_Level10>();
+  types.Add<PieceItem_Level10>();
   types.Add<MapItem_Level13>();
   types.Add<BoxGame_Leve13>();
   types.Add<ButtonGame_Level13>();

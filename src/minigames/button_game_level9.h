@@ -1,0 +1,77 @@
+// Room 9's puzzles: the seed box with its direction buttons, and the worm that is tapped thrice.
+#pragma once
+
+#include <vector>
+
+#include "minigames/base/base_mini_game.h"
+#include "minigames/base/hover_item.h"
+
+namespace game {
+
+class PlayUITweens;
+class ZubUIButton;
+
+class ButtonItem_Level9 : public HoverItem {
+ public:
+  static void Describe(Type<ButtonItem_Level9>& type);
+
+  void OnClick() override { ClickButton(); }
+  void ClickButton();
+  void OnConfirm();
+  void FakeDown();
+  void OnHover(bool isOver) override;
+  void ChangeHover(bool hovered) override;
+
+  ZubDirection direction{};
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Routine FakePress();
+  void ShowLook(bool hovered);
+
+  Ref<ZubUIButton> m_UiButton;
+  RoutineHandle fakePress_;
+};
+
+// Gives no verdict until there are as many presses as the answer has.
+class ButtonGame_Level9 : public BaseMiniGame {
+ public:
+  static void Describe(Type<ButtonGame_Level9>& type);
+
+  void ClickGameBtn(Ref<ButtonItem_Level9> button);
+  void CheckUnlock();
+  void PlayWrong();
+  void ResetGame() { clickDirs.clear(); }
+
+  Ref<PlayUITweens> shakeTween;
+  std::vector<ZubDirection> answers;
+
+ protected:
+  void OnShowingHandle() override { ResetGame(); }
+  // Starting over counts as a failed attempt.
+  void OnReplayHandle() override { PlayWrong(); }
+  void OnConfirmHandle() override;
+
+ private:
+  std::vector<ZubDirection> clickDirs;
+};
+
+// Solved by the third `Count` of one visit.
+class WormGame_Level9 : public BaseMiniGame {
+ public:
+  static void Describe(Type<WormGame_Level9>& type);
+
+  void Count();
+  void ToUnlock() { UnLock(); }
+
+ protected:
+  // Taps the worm for a pad.
+  void OnConfirmHandle() override;
+
+ private:
+  int num = 0;
+};
+
+}  // namespace game

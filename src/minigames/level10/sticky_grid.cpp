@@ -1,0 +1,275 @@
+#include "minigames/level10/sticky_grid.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/player/user_data.h"
+#include "engine/animation/tweens.h"
+#include "engine/render/sprite.h"
+#include "input_ui/navigation.h"
+#include "input_ui/tweens/game_tweens.h"
+#include "input_ui/tweens/play_ui_tweens.h"
+
+namespace game {
+namespace {
+
+
+
+constexpr ZubDirection kSides[] = {ZubDirection::left, ZubDirection::right, ZubDirection::up, ZubDirection::down};
+constexpr int kGoalsToCover = 3;
+
+bool IsFree(ItemType_Level10 type) {
+  return type == ItemType_Level10::none || type == ItemType_Level10::empty;
+}
+
+bool IsMovable(ItemType_Level10 type) {
+  return type == ItemType_Level10::head || type == ItemType_Level10::red_box;
+}
+
+}  // namespace
+
+void Item_Level10::Describe(Type<Item_Level10>& type) {
+  type.Extends<BaseObject>()
+      .Field("spRender", &Item_Level10::spRender)
+      .Field("playTween", &Item_Level10::playTween)
+      .Field("tweenPosition", &Item_Level10::tweenPosition)
+      .Field("upTweenScale", &Item_Level10::upTweenScale)
+      .Field("downTweenScale", &Item_Level10::downTweenScale)
+      .Field("leftTweenScale", &Item_Level10::leftTweenScale)
+      .Field("rightTweenScale", &Item_Level10::rightTweenScale)
+      .Method("OnFinishHandle", &Item_Level10::OnFinishHandle)
+      .Method("RemoveBindItem", &Item_Level10::RemoveBindItem)
+      .Method("DestroySelf", &Item_Level10::DestroySelf);
+}
+
+ZubDirection Item_Level10::ReverseDir(ZubDirection dir) {
+  switch (dir) {
+    case ZubDirection::left: return ZubDirection::right;
+    case ZubDirection::right: return ZubDirection::left;
+    case ZubDirection::up: return ZubDirection::down;
+    case ZubDirection::down: return ZubDirection::up;
+    default: return ZubDirection::none;
+  }
+}
+
+Ref<PlayUITweens> Item_Level10::Connector(ZubDirection dir) const {
+  switch (dir) {
+    case ZubDirection::left: return leftTweenScale;
+    case ZubDirection::right: return rightTweenScale;
+    case ZubDirection::up: return upTweenScale;
+    case ZubDirection::down: return downTweenScale;
+    default: return nullptr;
+  }
+}
+
+void Item_Level10::PlayTween(Ref<PlayUITweens> connector, bool show, bool reset) {
+  if (!connector) return;
+  for (const Ref<Tween>& tween : connector->Tweens()) {
+    if (auto* scale = dynamic_cast<TweenScale*>(&*tween)) scale->from.x = show ? 0.3f : 0;
+    if (auto* alpha = dynamic_cast<ZubTweenAlpha*>(&*tween)) alpha->from = show ? 0.5f : 0;
+  }
+  connector->PlayTweens(show, reset);
+}
+
+void Item_Level10::SetCurrentIndex(ZubPoint2 cell) { oldIndex = std::exchange(currentIndex, cell); }
+
+void Item_Level10::MoveTo(Vec3 position, Callback<> finish, bool useTween) {
+  if (!useTween) {
+    Owner().SetLocalPosition(position);
+    return OnFinishHandle();
+  }
+  moveComplete = std::move(finish);
+  isRunning = true;
+  tweenPosition->from = Owner().LocalPosition();
+  tweenPosition->to = position;
+  playTween->PlayTweens(true);
+}
+
+void Item_Level10::OnFinishHandle() {
+  if (moveComplete) moveComplete();
+  isRunning = false;
+}
+
+void Item_Level10::AddBindItem(Ref<Item_Level10> block, ZubDirection dir) {
+  if (std::ranges::count(bindItem, block) > 0) return;
+  bindItem.push_back(block);
+  ShowConnect(dir);
+  block->ShowConnect(ReverseDir(dir));
+}
+
+void Item_Level10::RemoveBindItem(Ref<Item_Level10> block, ZubDirection dir) {
+  if (std::erase(bindItem, block) == 0) return;
+  CleanConnect(dir);
+  block->CleanConnect(ReverseDir(dir));
+}
+
+void Item_Level10::CleanBindItems() {
+  for (const Ref<Item_Level10>& block : bindItem) CleanConnect(block);
+  CleanConnect(this);
+  bindItem.clear();
+}
+
+void Item_Level10::CleanConnect(Ref<Item_Level10> block) {
+  for (const ZubDirection side : kSides) block->CleanConnect(side);
+}
+
+void Item_Level10::DestroySelf() { engine::Destroy(Ref<Object>(&Owner())); }
+
+void BoxItem_Level10::Describe(Type<BoxItem_Level10>& type) {
+  type.Extends<InstanceList>()
+      .Field("types", &BoxItem_Level10::types)
+      .Field("sprites", &BoxItem_Level10::sprites)
+      .Field("unlockGameId", &BoxItem_Level10::unlockGameId)
+      .Field("answer", &BoxItem_Level10::answer)
+      .Method("UpdateHeadBind", &BoxItem_Level10::UpdateHeadBind);
+}
+
+void BoxItem_Level10::ReadyCreat() {
+  const auto cells = static_cast<size_t>(hCount) * vCount;
+  itemTypes.assign(cells, ItemType_Level10::empty);
+  dots.assign(cells, nullptr);
+  boxItems.clear();
+}
+
+void BoxItem_Level10::OnCreat(int x, int y) {
+  const ItemType_Level10 type = types.at(Slot(Cell(x, y)));
+  SetType(Cell(x, y), type);
+  if (!IsFree(type)) InstanceList::OnCreat(x, y);
+}
+
+void BoxItem_Level10::IsCreated(Ref<Object> instance, int x, int y) {
+  const Block block = instance->Get<Item_Level10>();
+  const ItemType_Level10 type = GetType(Cell(x, y));
+  block->spRender->picture = sprites.at(static_cast<size_t>(type) - 1);
+  if (IsMovable(type)) boxItems.push_back(block);
+  SetDot(Cell(x, y), block);
+}
+
+bool BoxItem_Level10::Move(ZubDirection dir, bool useMouse) {
+  // There is no head yet in the frame in which the popup first opens.
+  if (!head || head->isRunning || !MoveToWithBind(head, dir, useMouse, nullptr)) return true;
+  UpdateHeadBind();
+  Owner().SendUp("CheckItemType");
+  return true;
+}
+
+bool BoxItem_Level10::MoveToWithBind(Block block, ZubDirection dir, bool useMouse,
+                                     Block ignoreItem) {
+  if (MoveTo(block, dir, useMouse)) {
+    MoveBound(block, dir, useMouse, ignoreItem);
+    return true;
+  }
+  const ZubPoint2 target = GetPointByDirection(block->CurrentIndex(), dir);
+  if (GetType(target) != ItemType_Level10::red_box) return true;
+  const Block pushed = GetDot(target);
+  if (!MoveTo(pushed, dir, useMouse)) return false;
+  MoveBound(pushed, dir, useMouse, ignoreItem);
+  MoveToWithBind(block, dir, useMouse, pushed);
+  return true;
+}
+
+void BoxItem_Level10::MoveBound(Block block, ZubDirection dir, bool useMouse, Block ignoreItem) {
+  for (const Block& bound : block->bindItem) {
+    if (bound != ignoreItem) MoveToWithBind(bound, dir, useMouse, nullptr);
+  }
+}
+
+bool BoxItem_Level10::MoveTo(Block block, ZubDirection dir, bool useMouse) {
+  ZubPoint2 target;
+  if (!CheckCanMove(block, dir, target)) return false;
+  SwitchDot(block->CurrentIndex(), target, {});
+  return true;
+}
+
+bool BoxItem_Level10::CheckCanMove(Block block, ZubDirection dir, ZubPoint2& target) const {
+  target = GetPointByDirection(block->CurrentIndex(), dir);
+  return !CheckOutSide(target) && IsFree(GetType(target));
+}
+
+void BoxItem_Level10::CleanBindItems(Block block) {
+  const std::vector<Block> bound = block->bindItem;
+  block->CleanBindItems();
+  for (const Block& next : bound) CleanBindItems(next);
+}
+
+void BoxItem_Level10::UpdateByBind(Block block, Block owner) {
+  for (const ZubDirection side : kSides)
+    CheckBind(block, GetPointByDirection(block->CurrentIndex(), side), side, owner);
+  for (const Block& bound : block->bindItem) UpdateByBind(bound, block);
+}
+
+void BoxItem_Level10::CheckBind(Block block, ZubPoint2 cell, ZubDirection dir, Block owner) {
+  if (GetType(cell) != ItemType_Level10::red_box) return;
+  // A box is bound only once, or four in a square would lead the walk round for ever.
+  const Block neighbour = GetDot(cell);
+  if (neighbour != owner && !IsBound(neighbour)) block->AddBindItem(neighbour, dir);
+}
+
+bool BoxItem_Level10::IsBound(Block block) const {
+  return std::ranges::any_of(
+      boxItems, [&](const Block& other) { return std::ranges::count(other->bindItem, block) > 0; });
+}
+
+void BoxItem_Level10::UpdateHeadBind() {
+  CleanBindItems(head);
+  UpdateByBind(head, nullptr);
+}
+
+void BoxItem_Level10::CheckGameUnlock() {
+  const auto isCovered = [this](ZubPoint2 goal) { return IsMovable(GetType(goal)); };
+  if (std::ranges::count_if(answer, isCovered) >= kGoalsToCover) UnlockGame();
+}
+
+void BoxItem_Level10::CheckUnlockState() {
+  if (!IsGameFinish()) return;
+  for (size_t i = 0; i < std::min(boxItems.size(), answer.size()); ++i)
+    MoveItemTo(boxItems[i], answer[i]);
+  UpdateHeadBind();
+}
+
+void BoxItem_Level10::UnlockGame() { UserData::UnlockGame(unlockGameId); }
+
+bool BoxItem_Level10::IsGameFinish() const { return UserData::GameIsUnLock(unlockGameId); }
+
+void BoxItem_Level10::SwitchDot(ZubPoint2 from, ZubPoint2 to, const Callback<>& finish,
+                                bool useTween) {
+  const Block leaving = GetDot(from);
+  const ItemType_Level10 leavingType = GetType(from);
+  SetDotAndType(from, GetDot(to), GetType(to));
+  SetDotAndType(to, leaving, leavingType);
+  for (const ZubPoint2 cell : {from, to})
+    MoveToPos(GetDot(cell), cell.IntX(), cell.IntY(), finish, useTween);
+}
+
+void BoxItem_Level10::MoveToPos(Block block, int x, int y, const Callback<>& finish,
+                                bool useTween) {
+  if (block) block->MoveTo(GetLocalPosition(x, y), finish, useTween);
+}
+
+ItemType_Level10 BoxItem_Level10::GetType(ZubPoint2 cell) const {
+  return CheckOutSide(cell) ? ItemType_Level10::none : itemTypes.at(Slot(cell));
+}
+
+BoxItem_Level10::Block BoxItem_Level10::GetDot(ZubPoint2 cell) const {
+  return CheckOutSide(cell) ? nullptr : dots.at(Slot(cell));
+}
+
+void BoxItem_Level10::SetType(ZubPoint2 cell, ItemType_Level10 type) {
+  if (!CheckOutSide(cell)) itemTypes.at(Slot(cell)) = type;
+}
+
+void BoxItem_Level10::SetDot(ZubPoint2 cell, Block block) {
+  if (CheckOutSide(cell)) return;
+  dots.at(Slot(cell)) = block;
+  if (!block) return;
+  block->SetCurrentIndex(cell);
+  block->type = GetType(cell);
+  if (block->type == ItemType_Level10::head) head = block;
+}
+
+void BoxItem_Level10::SetDotAndType(ZubPoint2 cell, Block block, ItemType_Level10 type) {
+  SetType(cell, type);
+  SetDot(cell, block);
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+// The grid of room 10's machine. Red boxes that touch the head, or each other, move along with it.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/picture.h"
+#include "minigames/base/instance_list.h"
+#include "shell/ids.h"
+
+namespace engine {
+class Sprite;
+class TweenPosition;
+}  // namespace engine
+
+namespace game {
+
+class PlayUITweens;
+
+ENGINE_ENUM(ItemType_Level10, none = -1, empty, head, obstacle, red_box);
+
+// One block, with a connector on each side.
+class Item_Level10 : public BaseObject {
+ public:
+  static void Describe(Type<Item_Level10>& type);
+  static ZubDirection ReverseDir(ZubDirection dir);
+  static void PlayTween(Ref<PlayUITweens> connector, bool show, bool reset = false);
+
+  ZubPoint2 CurrentIndex() const { return currentIndex; }
+  void SetCurrentIndex(ZubPoint2 cell);
+  void MoveTo(Vec3 position, Callback<> finish, bool useTween);
+  // The scene calls it at the end of the glide.
+  void OnFinishHandle();
+
+  void AddBindItem(Ref<Item_Level10> block, ZubDirection dir);
+  void RemoveBindItem(Ref<Item_Level10> block, ZubDirection dir);
+  void CleanBindItems();
+  void ShowConnect(ZubDirection dir) { PlayTween(Connector(dir), true); }
+  void CleanConnect(ZubDirection dir) { PlayTween(Connector(dir), false); }
+  static void CleanConnect(Ref<Item_Level10> block);
+  void DestroySelf();
+
+  Ref<Sprite> spRender;
+  Ref<PlayUITweens> playTween;
+  Ref<TweenPosition> tweenPosition;
+  Ref<PlayUITweens> upTweenScale, downTweenScale, leftTweenScale, rightTweenScale;
+  bool isRunning = false;
+  std::vector<Ref<Item_Level10>> bindItem;  // Its children in the tree that the head roots.
+  ItemType_Level10 type = ItemType_Level10::empty;
+
+ private:
+  Ref<PlayUITweens> Connector(ZubDirection dir) const;
+
+  Callback<> moveComplete;
+  ZubPoint2 oldIndex, currentIndex;
+};
+
+class BoxItem_Level10 : public InstanceList {
+ public:
+  using Block = Ref<Item_Level10>;
+
+  static void Describe(Type<BoxItem_Level10>& type);
+
+  // The player's move, refused while the head glides. Always true.
+  bool Move(ZubDirection dir, bool useMouse);
+  // False only when a red box in the way cannot be pushed.
+  bool MoveToWithBind(Block block, ZubDirection dir, bool useMouse, Block ignoreItem);
+  bool MoveTo(Block block, ZubDirection dir, bool useMouse);
+  bool CheckCanMove(Block block, ZubDirection dir, ZubPoint2& target) const;
+
+  void CleanBindItems(Block block);
+  void UpdateByBind(Block block, Block owner);
+  void CheckBind(Block block, ZubPoint2 cell, ZubDirection dir, Block owner);
+  void UpdateHeadBind();
+
+  void CheckGameUnlock();
+  // Lays a finished grid out on its goal cells.
+  void CheckUnlockState();
+  void UnlockGame();
+  bool IsGameFinish() const;
+
+  void MoveItemTo(Block block, ZubPoint2 cell) { SwitchDot(block->CurrentIndex(), cell, {}, false); }
+  void SwitchDot(ZubPoint2 from, ZubPoint2 to, const Callback<>& finish, bool useTween = true);
+  void MoveToPos(Block block, int x, int y, const Callback<>& finish, bool useTween = true);
+
+  // Outside the grid there is neither a type nor a block, and nothing is stored.
+  ItemType_Level10 GetType(ZubPoint2 cell) const;
+  Block GetDot(ZubPoint2 cell) const;
+  void SetType(ZubPoint2 cell, ItemType_Level10 type);
+  void SetDot(ZubPoint2 cell, Block block);
+  void SetDotAndType(ZubPoint2 cell, Block block, ItemType_Level10 type);
+  const std::vector<Block>& BoxItems() const { return boxItems; }
+
+  std::vector<ItemType_Level10> types;  // Row by row from the top.
+  std::vector<Picture> sprites;         // Head, obstacle, red box.
+  GameId unlockGameId{};
+  std::vector<ZubPoint2> answer{{0, 3}, {0, 4}, {1, 4}};  // The goal cells.
+
+ protected:
+  void ReadyCreat() override;
+  void OnCreat(int x, int y) override;
+  void IsCreated(Ref<Object> instance, int x, int y) override;
+  void CreatComplete() override { CheckUnlockState(); }
+
+ private:
+  size_t Slot(ZubPoint2 cell) const { return cell.IntY() * hCount + cell.IntX(); }
+  bool IsBound(Block block) const;
+  void MoveBound(Block block, ZubDirection dir, bool useMouse, Block ignoreItem);
+
+  Block head;
+  std::vector<Block> boxItems;  // The head and the red boxes.
+  std::vector<ItemType_Level10> itemTypes;
+  std::vector<Block> dots;
+};
+
+}  // namespace game
