@@ -13,16 +13,6 @@ constexpr float kResetDelay = 0.3f;
 constexpr ZubDirection kSides[] = {ZubDirection::right, ZubDirection::left, ZubDirection::down,
                                    ZubDirection::up};
 
-ZubDirection Opposite(ZubDirection dir) {
-  switch (dir) {
-    case ZubDirection::left: return ZubDirection::right;
-    case ZubDirection::right: return ZubDirection::left;
-    case ZubDirection::up: return ZubDirection::down;
-    case ZubDirection::down: return ZubDirection::up;
-    default: return ZubDirection::none;
-  }
-}
-
 bool IsOpen(ItemType_Level5 type, ZubDirection side) {
   using T = ItemType_Level5;
   const auto isOneOf = [type](auto... types) { return ((type == types) || ...); };

@@ -11,6 +11,8 @@ namespace game {
 
 enum class ZubDirection;
 
+ZubDirection Opposite(ZubDirection dir);
+
 class InstanceList : public BaseObject {
  public:
   static void Describe(Type<InstanceList>& type);

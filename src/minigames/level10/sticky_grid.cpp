@@ -13,9 +13,8 @@
 namespace game {
 namespace {
 
-
-
-constexpr ZubDirection kSides[] = {ZubDirection::left, ZubDirection::right, ZubDirection::up, ZubDirection::down};
+constexpr ZubDirection kSides[] = {ZubDirection::left, ZubDirection::right, ZubDirection::up,
+                                   ZubDirection::down};
 constexpr int kGoalsToCover = 3;
 
 bool IsFree(ItemType_Level10 type) {
@@ -42,15 +41,7 @@ void Item_Level10::Describe(Type<Item_Level10>& type) {
       .Method("DestroySelf", &Item_Level10::DestroySelf);
 }
 
-ZubDirection Item_Level10::ReverseDir(ZubDirection dir) {
-  switch (dir) {
-    case ZubDirection::left: return ZubDirection::right;
-    case ZubDirection::right: return ZubDirection::left;
-    case ZubDirection::up: return ZubDirection::down;
-    case ZubDirection::down: return ZubDirection::up;
-    default: return ZubDirection::none;
-  }
-}
+ZubDirection Item_Level10::ReverseDir(ZubDirection dir) { return Opposite(dir); }
 
 Ref<PlayUITweens> Item_Level10::Connector(ZubDirection dir) const {
   switch (dir) {
