@@ -53,6 +53,15 @@ Finding Level(Player&, Words& words) {
   return {level == words.Take() && !ZubManager::IsLoading(), "the level is '" + level + "'"};
 }
 
+Finding ShownPicture(Player&, Words& words) {
+  std::string name;
+  for (const Ref<Object>& object : FindTargets(words.Take())) {
+    if (const auto sprite = object->Get<Sprite>()) name = sprite->picture.Name();
+    if (const auto graphic = object->Get<Graphic>()) name = graphic->picture.Name();
+  }
+  return {name == words.Take(), "the picture is '" + name + "'"};
+}
+
 Finding Text(Player&, Words& words) {
   std::vector<std::string> texts;
   for (const Ref<Object>& object : FindTargets(words.Take())) {
@@ -99,6 +108,7 @@ const std::map<std::string, Finding (*)(Player&, Words&)> kConditions{
     {"window", OpenWindow},
     {"level", Level},
     {"text", Text},
+    {"picture", ShownPicture},
     {"sound", Sound},
     {"volume", Volume},
     {"focused", Focused},

@@ -7,6 +7,7 @@
 #include "input_ui/tweens/play_ui_tweens.h"
 #include "input_ui/tweens/sprite_timers.h"
 #include "shell/app/zub_manager.h"
+#include "shell/screens/gui_control.h"
 #include "sound/audio_ctrl.h"
 
 namespace game {
@@ -59,6 +60,8 @@ void EndTimeControl::OnDeactivateHandle() {
   ZubManager::On_LevelLoadedHandle().RemoveAll(this);
   // A timer outlives deactivation, and would run the clock out at the title.
   StopCountDown();
+  // The time may run out under the pause window or the diary, which must not cover the story.
+  if (UserData::GameIsUnLock(badEndingGameId)) GUIControl::CloseAllWindow();
 }
 
 void EndTimeControl::OnUnlockGame(GameId id) {
