@@ -13,6 +13,7 @@
 #include "gameplay/prop_views/prop_views.h"
 #include "gameplay/props/prop.h"
 #include "gameplay/props/prop_area.h"
+#include "gameplay/scripts/boy_play_anim_by_event.h"
 #include "gameplay/scripts/level28.h"
 #include "gameplay/scripts/level30.h"
 #include "gameplay/skeletons/movie_clip.h"
@@ -103,6 +104,8 @@ void RegisterScripting(TypeRegistry& types) {
   types.Add<BeginAnim>();
 
   types.Add<StoryScene>();
+
+  types.Add<BoyPlayAnimByEvent>();
   types.Add<LightLayerControl_Level28>();
   types.Add<PlayAnim_Level30>();
   types.Add<CountDown_Level31>();
