@@ -31,6 +31,8 @@
 #include "minigames/picture_game_level31.h"
 #include "minigames/tv_game_level15.h"
 #include "minigames/word_game_level30.h"
+#include "minigames/chess_game_level23.h"
+#include "minigames/telescope_level26.h"
 
 namespace game {
 
@@ -38,8 +40,12 @@ void RegisterMinigames(TypeRegistry& types) {
   types.Add<BaseGameItem>();
   types.Add<BaseLevelItem>();
   types.Add<BaseMiniGame>();
+  types.Add<ChessGame_Level23>();
+  types.Add<ChessItem_Level23>();
+  types.Add<DragArea_Level26>();
   types.Add<DrawLine>();
   types.Add<InstanceList>();
+  types.Add<PlanetItem_Level26>();
   types.Add<PopUpGame>();
   types.Add<Zubworks::PopUpGameEffect>();
 
