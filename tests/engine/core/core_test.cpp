@@ -21,7 +21,7 @@ TEST_F(CoreTest, RefGoesStaleEvenWhenItsSlotIsReused) {
   first.reset();
   const Listener second;
   EXPECT_FALSE(ref);
-  EXPECT_THROW(ref->Hear(1), Error);
+  EXPECT_THROW(ref.operator->(), Error);
 }
 
 TEST_F(CoreTest, CallbackListKnowsListenersByObjectAndMethod) {
