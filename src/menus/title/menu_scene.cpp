@@ -16,6 +16,7 @@
 #include "input_ui/alert_window.h"
 #include "input_ui/config.h"
 #include "input_ui/navigation.h"
+#include "shell/app/zub_manager.h"
 #include "shell/screens/gui_control.h"
 #include "shell/util/zub_tool.h"
 #include "shell/zub.h"
@@ -166,21 +167,21 @@ void MenuScene::OnAxisPressHandle(bool left, bool right, bool up, bool down) {
   ZubNavigationControl::Move(left, right, up, down);
 }
 
-void MenuScene::StartGame() {
-  if (!gotoLevel->IsTurnOn()) OpenOptions(OptionWindow::OpenType::NewGame);
+// A fade stops clicks but not keys, and a window asked for then would open over the level.
+bool MenuScene::IsBusy() const {
+  return fingerAnim->IsTurning() || gotoLevel->IsTurnOn() ||
+         ZubManager::Current()->IsCameraFadeDark();
 }
 
 void MenuScene::ContinueGame() {
-  if (!GameSubData::Instance().gameData.hasGameData || fingerAnim->IsTurning() ||
-      gotoLevel->IsTurnOn())
-    return;
+  if (!GameSubData::Instance().gameData.hasGameData || IsBusy()) return;
   const std::string level = UserData::CurrentLevel();
   // The last story is not told twice: play goes on in the room that it ends in.
   LoadLevel(level == "Story4" ? "16" : level);
 }
 
 void MenuScene::ClickSecret() {
-  if (!fingerAnim->IsTurning()) LoadLevel("Secret");
+  if (!IsBusy()) LoadLevel("Secret");
 }
 
 void MenuScene::LoadLevel(std::string level) {
@@ -189,7 +190,7 @@ void MenuScene::LoadLevel(std::string level) {
 }
 
 void MenuScene::OpenOptions(OptionWindow::OpenType page) {
-  if (fingerAnim->IsTurning()) return;
+  if (IsBusy()) return;
   StopHandTween();
   fingerAnim->FingerClose([page] { GUIControl::OpenWindow(ScreenName::Option, false, {page}); });
 }

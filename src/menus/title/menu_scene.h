@@ -54,8 +54,8 @@ class MenuScene : public ZubScene {
  public:
   static void Describe(Type<MenuScene>& type);
 
-  // The entries. All are refused while the finger turns.
-  void StartGame();
+  // The entries. All are refused while the finger turns or a level is on its way.
+  void StartGame() { OpenOptions(OptionWindow::OpenType::NewGame); }
   void ContinueGame();
   void ClickSetting() { OpenOptions(OptionWindow::OpenType::Option); }
   void ClickTrophy() { OpenOptions(OptionWindow::OpenType::Trophy); }
@@ -94,6 +94,7 @@ class MenuScene : public ZubScene {
   void OnClosing() override;
 
  private:
+  bool IsBusy() const;
   void OpenOptions(OptionWindow::OpenType page);
   void LoadLevel(std::string level);
   void SelectEntry(const Object& entry);
