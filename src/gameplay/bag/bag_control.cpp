@@ -204,8 +204,9 @@ void BagControl::HoverOldItem() {
 }
 
 void BagControl::HoverItem(Ref<BagPropItem> item) {
-  // A touch screen has no hover, unless a pad is played on it.
-  if (Config::IsMobiePlatform() && !Config::IsDeviceAttached()) return;
+  // A touch screen has no hover, unless a pad or a keyboard is played on it.
+  const bool steered = Config::IsDeviceAttached() || Input::LastSource() == InputSource::Keyboard;
+  if (Config::IsMobiePlatform() && !steered) return;
   if (!isBagShow || !item->IsShow()) return;
   item->HoverThis();
   ShowPropName(item);

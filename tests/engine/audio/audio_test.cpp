@@ -114,7 +114,8 @@ TEST_F(AudioTest, WhatIsMissingOrDamagedCostsOneErrorLine) {
     for (const char* event : {"Broken", "Absent", "FromNowhere"}) Audio::Post(event, speaker);
     Wait(0.1f);
   }
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere.bank"), HasSubstr("Absent.ogg"), HasSubstr("Broken.ogg")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere.bank"), HasSubstr("Absent.ogg"),
+                                        HasSubstr("Broken.ogg")));
 
   // Damage in the middle shows only once the loop gets there.
   std::string bytes = Content::Read("Sounds/Ambiences/Hum.ogg").value();
@@ -131,16 +132,19 @@ TEST_F(AudioTest, WhatIsMissingOrDamagedCostsOneErrorLine) {
 TEST_F(AudioTest, TheContentCheckFindsNamesThatNoBankHolds) {
   RegisterAudio(types);
   Content::MountText("Banks/Test.bank.yaml", "events:\n  Click: Effects/Click");
-  Content::MountText("Banks/Bad.bank.yaml", "events:\n  A: { play: Nothing, bus: Tram }\n  B: { play: Broken, parameter: FM }");
+  Content::MountText(
+      "Banks/Bad.bank.yaml",
+      "events:\n  A: { play: Nothing, bus: Tram }\n  B: { play: Broken, parameter: FM }");
   ASSERT_THAT(Content::Read("Banks/posted-by-code.txt").value(), HasSubstr(" UI_Bag_Close\n"));
   Content::MountText("Banks/posted-by-code.txt", "src/a.cpp 7 Click\nsrc/a.cpp 9 Clack\n");
   CheckSoundContent();
   Load("- { name: A, SoundState: { data: Music/Polka } }");
-  EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("Bad.bank.yaml:2: no sound bank holds the bus"),
-                                     HasSubstr("Bad.bank.yaml:2: there is no sound clip"),
-                                     HasSubstr("Bad.bank.yaml:3: `parameter` and `curve`"),
-                                     HasSubstr("src/a.cpp:9: no sound bank holds the event \"Clack\""),
-                                     HasSubstr("Test.scene.yaml:1: no sound bank holds the state")}));
+  EXPECT_THAT(TakeErrors(), testing::IsSupersetOf(
+                                {HasSubstr("Bad.bank.yaml:2: no sound bank holds the bus"),
+                                 HasSubstr("Bad.bank.yaml:2: there is no sound clip"),
+                                 HasSubstr("Bad.bank.yaml:3: `parameter` and `curve`"),
+                                 HasSubstr("src/a.cpp:9: no sound bank holds the event \"Clack\""),
+                                 HasSubstr("Test.scene.yaml:1: no sound bank holds the state")}));
 }
 
 TEST_F(AudioTest, LoopsHaveNoSeam) {
@@ -170,18 +174,34 @@ TEST_F(AudioTest, TheSoundCardGetsTheMixAndWithoutOneAllIsSilent) {
     RealTime::Sleep(0.02);
     const std::string bytes = Files::Read(file);
     card.samples.resize(bytes.size() / sizeof(float));
-    std::copy_n(bytes.data(), card.samples.size() * sizeof(float), reinterpret_cast<char*>(card.samples.data()));
+    std::copy_n(bytes.data(), card.samples.size() * sizeof(float),
+                reinterpret_cast<char*>(card.samples.data()));
   }
   EXPECT_GT(card.Peak(), 0.01);
 
   int warnings = 0;
   Tracked listener;
-  Log::Hook().Add(&listener, [&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
+  Log::Hook().Add(&listener, [&](LogLevel level, const std::string&) {
+    warnings += level == LogLevel::Warning;
+  });
   setenv("SDL_AUDIODRIVER", "none-at-all", 1);
   Audio::SetOutput(SoundOutput::Card);
   EXPECT_NE(Audio::Post("Tap", speaker), 0u);
   Step(5);
   EXPECT_EQ(warnings, 1);
+
+  // SDL gives a device up when a write to it fails.
+  setenv("SDL_DISKAUDIOFILE", "/dev/full", 1);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  Audio::SetOutput(SoundOutput::Card);
+  EXPECT_EQ(warnings, 1);
+  for (int tries = 0; tries < 500 && warnings == 1; ++tries) {
+    RealTime::Sleep(0.02);
+    Step();
+  }
+  EXPECT_NE(Audio::Post("Tap", speaker), 0u);
+  Step(5);
+  EXPECT_EQ(warnings, 2);
   unsetenv("SDL_AUDIODRIVER");
 }
 

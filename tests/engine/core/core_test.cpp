@@ -134,6 +134,14 @@ TEST_F(RoutineTest, EndsWithItsOwnerOrWhenItsObjectIsDeactivated) {
   EXPECT_THAT(notes, ElementsAre("inner", "inner"));
 }
 
+TEST_F(CoreTest, HalvesRoundToEvenAndAZeroVectorHasNoDirection) {
+  for (const auto& [half, even] : {std::pair{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-2.5f, -2}}) {
+    EXPECT_EQ(RoundToInt(half), even);
+  }
+  EXPECT_EQ(Vec2().Normalized(), Vec2());
+  EXPECT_EQ(Vec3().Normalized(), Vec3());
+}
+
 TEST_F(CoreTest, PhysicsCatchUpIsBounded) {
   int steps = 0;
   Frame::On(Phase::Physics).Add([&] { ++steps; });

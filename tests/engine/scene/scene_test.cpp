@@ -1,5 +1,9 @@
 #include "support/scene_test.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
+
 #include "engine/core/strings.h"
 
 namespace engine {
@@ -44,9 +48,13 @@ class Spy : public Component {
   Ref<Spy> other;
   std::vector<Link> links;
   HandlerList onCreate, handlers;
+  std::map<std::string, std::function<void()>> after;  // By the name of the hook.
 
  private:
-  void Note(const char* what) { notes().push_back(Owner().Name() + "." + what); }
+  void Note(const char* what) {
+    notes().push_back(Owner().Name() + "." + what);
+    if (after.contains(what)) after[what]();
+  }
   void WhenCreated() override {
     Note("create");
     onCreate.Execute();
@@ -79,6 +87,44 @@ TEST_F(SceneTreeTest, LifeCycleRunsInOrder) {
   Step();
   EXPECT_EQ(TakeNotes(), "Asleep.start A.disable Asleep.disable A.destroy Asleep.destroy");
   EXPECT_FALSE(doomed);
+}
+
+// Each hook in turn rearranges the very objects that the engine is walking through.
+TEST_F(SceneTreeTest, AnyHookMayAddInstanceReparentDeactivateAndDestroy) {
+  for (const std::string hook : {"create", "enable", "start", "disable", "destroy"}) {
+    SCOPED_TRACE(hook);
+    Load(R"(
+- { name: Stamp, Spy: ~ }
+- name: Nest
+  active: false
+  children: [{ name: A, Spy: ~ }, { name: Moved, Spy: ~ }, { name: Hidden, Spy: ~ }, { name: Doomed, Spy: ~ }])");
+    const Ref<Object> nest = At("Nest"), stamp = At("Stamp"), meddler = At("Nest/A");
+    const Ref<Object> moved = At("Nest/Moved"), hidden = At("Nest/Hidden"),
+                      doomed = At("Nest/Doomed");
+    meddler->Get<Spy>()->after[hook] = [&] {
+      meddler->Add<Spy>();
+      for (int i = 0; i < 20; ++i) Instantiate(stamp, nest);
+      moved->SetParent(stamp);
+      hidden->SetActive(false);
+      Destroy(doomed);
+    };
+    TakeNotes();
+    nest->SetActive(true);
+    Step();
+    Destroy(meddler);
+    Step(2);
+
+    const auto count = [](const char* note) {
+      return std::count(notes().begin(), notes().end(), note);
+    };
+    EXPECT_EQ(count("Stamp.start"), 20);
+    EXPECT_EQ(count("Moved.start"), 1);
+    EXPECT_EQ(count("Hidden.enable"), count("Hidden.disable"));
+    EXPECT_EQ(count("Doomed.create"), count("Doomed.destroy"));
+    EXPECT_EQ(count("A.create"), count("A.destroy"));
+    EXPECT_FALSE(meddler || doomed);
+    EXPECT_EQ(nest->ChildCount(), 21);
+  }
 }
 
 TEST_F(SceneTreeTest, HeldLoadWaitsAndSparesWhatPersists) {
