@@ -41,10 +41,23 @@ class SketchPadTest : public JournalTest {
     Release();
   }
   // The strokes keep to the middle row, which reads the same from the top and from the bottom.
-  static bool InkAt(const Image& page, int x) { return page.At(x, 540).r < 128; }
+  static bool InkAt(const Image& page, int x) { return page.At(x, page.height / 2).r < 128; }
   static std::string Path() { return Device::DataFolder() + "/painter/paint_0.png"; }
   static Image Saved() { return DecodeImage(Files::Read(Path())).value(); }
 };
+
+TEST_F(SketchPadTest, ADrawingComesBackAfterARestartOnASmallerScreen) {
+  Open(ScreenName::Draw);
+  Dot({900, 540});
+  Close();
+  Boot("desktop", {1280, 720});
+  EnterRoomWith("");
+  Open(ScreenName::Draw);
+  const Picture page = Scenes::Find<Painter>()->CurrentText();
+  EXPECT_EQ(page.PixelSize(), Vec2(1280, 720));
+  EXPECT_TRUE(InkAt(page.Pixels(), 600));
+  EXPECT_FALSE(InkAt(page.Pixels(), 900));
+}
 
 TEST_F(SketchPadTest, AFailedWriteKeepsTheOldDrawingAndIsTriedAgainAtTheNextClose) {
   Open(ScreenName::Draw);
