@@ -14,6 +14,7 @@
 #include "gameplay/level/object_control.h"
 #include "gameplay/level/touch_point_fix.h"
 #include "gameplay/scripts/level1.h"
+#include "gameplay/scripts/level12.h"
 #include "gameplay/scripts/level14.h"
 #include "gameplay/scripts/level16.h"
 #include "gameplay/scripts/level4.h"
@@ -58,6 +59,8 @@ void RegisterWorld(TypeRegistry& types) {
   types.Add<Zubworks::LevelObject>();
   types.Add<Level1>();
   types.Add<EyeItem_Level1>();
+  types.Add<HatControl_Level12>();
+  types.Add<HasPickHat_Level12>();
   types.Add<DrawerState_Level14>();
   types.Add<Level16>();
   types.Add<telecontrol_box_level4>();

@@ -7,17 +7,18 @@
 #include "minigames/book_game_level4.h"
 #include "minigames/box_game_level18.h"
 #include "minigames/button_game_level13.h"
+#include "minigames/button_game_level9.h"
+#include "minigames/chess_game_level23.h"
 #include "minigames/dial_locks.h"
 #include "minigames/dials.h"
 #include "minigames/electric_game_level20.h"
-#include "minigames/button_game_level9.h"
 #include "minigames/head_game_level1.h"
-#include "minigames/level10/box_game.h"
-#include "minigames/level10/piece_game.h"
-#include "minigames/level10/sticky_grid.h"
 #include "minigames/hose_game_level5.h"
 #include "minigames/joystick.h"
 #include "minigames/lattice.h"
+#include "minigames/level10/box_game.h"
+#include "minigames/level10/piece_game.h"
+#include "minigames/level10/sticky_grid.h"
 #include "minigames/level17/puzzle_game.h"
 #include "minigames/level17/typed_grid.h"
 #include "minigames/level21/letter_lock.h"
@@ -26,13 +27,13 @@
 #include "minigames/microscope_game_level16.h"
 #include "minigames/mirror_level6.h"
 #include "minigames/panel_game_level2.h"
-#include "minigames/stove_level3.h"
-#include "minigames/television_level4.h"
 #include "minigames/picture_game_level31.h"
+#include "minigames/radio_game_level11.h"
+#include "minigames/stove_level3.h"
+#include "minigames/telescope_level26.h"
+#include "minigames/television_level4.h"
 #include "minigames/tv_game_level15.h"
 #include "minigames/word_game_level30.h"
-#include "minigames/chess_game_level23.h"
-#include "minigames/telescope_level26.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void RegisterMinigames(TypeRegistry& types) {
   types.Add<BaseGameItem>();
   types.Add<BaseLevelItem>();
   types.Add<BaseMiniGame>();
+  types.Add<ButtonItem_Level11>();
   types.Add<ChessGame_Level23>();
   types.Add<ChessItem_Level23>();
   types.Add<DragArea_Level26>();
@@ -47,6 +49,9 @@ void RegisterMinigames(TypeRegistry& types) {
   types.Add<InstanceList>();
   types.Add<PlanetItem_Level26>();
   types.Add<PopUpGame>();
+  types.Add<RadioGame_Level11>();
+  types.Add<RadioItem_Level11>();
+  types.Add<ZubNavItem_Level11>();
   types.Add<Zubworks::PopUpGameEffect>();
 
   types.Add<HeadGame_Level1>();
