@@ -100,7 +100,8 @@ void WormGame_Level9::Describe(Type<WormGame_Level9>& type) {
 }
 
 void WormGame_Level9::OnConfirmHandle() {
-  if (const auto worm = ZubNavigationControl::GetHoverItem<ZubUINavigationItemExt>()) worm->OnConfirm();
+  if (const auto worm = ZubNavigationControl::GetHoverItem<ZubUINavigationItemExt>())
+    worm->OnConfirm();
 }
 
 void WormGame_Level9::Count() {

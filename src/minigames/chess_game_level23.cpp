@@ -38,7 +38,8 @@ void ChessGame_Level23::Describe(Type<ChessGame_Level23>& type) {
 
 void ChessGame_Level23::CheckBookState() {
   if (restarting_ || std::ssize(dotItem) != answerCount) return;
-  if (std::all_of(dotItem.begin(), dotItem.end(), [](const auto& item) { return item->isAnswer; })) UnLock();
+  if (std::all_of(dotItem.begin(), dotItem.end(), [](const auto& item) { return item->isAnswer; }))
+    UnLock();
 }
 
 void ChessGame_Level23::Restart() {

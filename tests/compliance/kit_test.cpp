@@ -69,9 +69,13 @@ TEST_F(KitTest, CurfewAndBudgetFollowTheDayTheHourAndTheHolidayReply) {
 }
 
 TEST_F(KitTest, AgeComesFromTheStoredBirthday) {
-  const std::pair<const char*, int> cases[] = {
-      {"2008-05-16", 18}, {"2008-05-17", 17}, {"2008-06-01", 17}, {"90-11-04", 35},
-      {"10-01-01", 116},  {"2010-02-30", -1}, {"", -1}};
+  const std::pair<const char*, int> cases[] = {{"2008-05-16", 18},
+                                               {"2008-05-17", 17},
+                                               {"2008-06-01", 17},
+                                               {"90-11-04", 35},
+                                               {"10-01-01", 116},
+                                               {"2010-02-30", -1},
+                                               {"", -1}};
   for (const auto& [birthday, age] : cases) {
     AntiSaveSystem::SetBirthDay(birthday);
     EXPECT_EQ(Kit().CurrentAge(), age) << birthday;
@@ -109,7 +113,8 @@ TEST_F(KitTest, ThePayGateHoldsEachAgeToItsLimits) {
     const char* notice;
   } cases[] = {
       {"2016-01-01", 16000, 4000, true, ""},
-      {"2016-01-01", 16000, 5000, false, "8周岁以上未满16周岁的用户，每月充值金额累计不得超过200元人民币。"},
+      {"2016-01-01", 16000, 5000, false,
+       "8周岁以上未满16周岁的用户，每月充值金额累计不得超过200元人民币。"},
       {"2016-01-01", 0, 5001, false, "8周岁以上未满16周岁的用户，单次充值金额不得超过50元人民币。"},
       {"2010-05-16", 16000, 10000, true, ""},
       {"2020-01-01", 0, 1, false, "未满8周岁的用户不得提供游戏充值服务。"},
@@ -145,17 +150,12 @@ TEST_F(KitTest, IdentityNumbers) {
     const char* id;
     bool valid, hasBirthday;
   } cases[] = {
-      {"11000020101104003X", true, true},
-      {"11000020101104003x", true, true},
-      {"110000201011040031", false, true},
-      {"100000201011040011", false, true},
-      {"110000201002300012", false, false},
-      {"110000901104001", true, true},
+      {"11000020101104003X", true, true},   {"11000020101104003x", true, true},
+      {"110000201011040031", false, true},  {"100000201011040011", false, true},
+      {"110000201002300012", false, false}, {"110000901104001", true, true},
       {"110000000229001", false, false},  // 1900 was no leap year.
-      {"11000020101104001", false, false},
-      {"110000203001010000", false, false},
-      {"1100002010-1-40010", false, false},
-      {"", false, false},
+      {"11000020101104001", false, false},  {"110000203001010000", false, false},
+      {"1100002010-1-40010", false, false}, {"", false, false},
   };
   for (const auto& test : cases) {
     EXPECT_EQ(AntiUtil::CheckIDCard(test.id), test.valid) << test.id;
@@ -166,7 +166,8 @@ TEST_F(KitTest, IdentityNumbers) {
   EXPECT_EQ(AntiUtil::GetSexFromIdCard("110000201011040021"), "女");
   EXPECT_THROW(AntiUtil::GetSexFromIdCard("1100"), Error);
   EXPECT_TRUE(AntiUtil::IsChineseName("一龻"));
-  for (const char* name : {"甲", "甲 乙", "甲乙。", "ab"}) EXPECT_FALSE(AntiUtil::IsChineseName(name)) << name;
+  for (const char* name : {"甲", "甲 乙", "甲乙。", "ab"})
+    EXPECT_FALSE(AntiUtil::IsChineseName(name)) << name;
 }
 
 TEST_F(KitTest, NothingPersonalIsLogged) {
@@ -174,7 +175,8 @@ TEST_F(KitTest, NothingPersonalIsLogged) {
   Tracked listener;
   Log::Hook().Add(&listener, [&log](LogLevel, const std::string& line) { log += line; });
   Kit().PrepareCanvas();
-  const std::string echo = R"({"result":"1","isok":true,"realname":"测试甲","idcard":"000000201407190000"})";
+  const std::string echo =
+      R"({"result":"1","isok":true,"realname":"测试甲","idcard":"000000201407190000"})";
   for (const HttpReply& reply : {HttpReply{500, echo, "HTTP 500"}, HttpReply{200, echo, ""}}) {
     Network::Replace([reply](const std::string&) { return reply; });
     Network::SetReachable(true);
@@ -184,13 +186,15 @@ TEST_F(KitTest, NothingPersonalIsLogged) {
   }
   EXPECT_EQ(AntiSaveSystem::BirthDay(), "2014-07-19");
   EXPECT_EQ(TakeErrors().size(), 1u);
-  for (const char* secret : {"测试甲", "%E6", "2014", "07-19"}) EXPECT_THAT(log, Not(HasSubstr(secret)));
+  for (const char* secret : {"测试甲", "%E6", "2014", "07-19"})
+    EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
 TEST_F(KitTest, TheBackdropAndTheBusyStateFollowTheWindows) {
   AntiMessageBoard::ShowMessage("There is no canvas yet.");
   Content::MountText("Windows/A.yaml", "{ name: A, Widget: {}, AntiWindow: {} }");
-  Content::MountText("Windows/B.yaml", "{ name: B, Widget: {}, AntiWindow: { modal: false, donotCache: true } }");
+  Content::MountText("Windows/B.yaml",
+                     "{ name: B, Widget: {}, AntiWindow: { modal: false, donotCache: true } }");
   AntiAddictionSystem::StartPrivacy();
   Kit().StartSystem();
   AntiGUIControl::CleanWindow(AntiGUIControl::CurrentWindowName());

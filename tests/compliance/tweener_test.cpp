@@ -14,12 +14,12 @@ TEST(AntiTweenMath, EasingsMatchTheirEquations) {
     Method method;
     float time, value;
   } cases[] = {
-      {Method::easeInOutCubic, 0.75f, 0.9375f},    {Method::easeOutSine, 0.5f, 0.70711f},
-      {Method::easeOutExpo, 1, 0.99902f},          {Method::easeInOutExpo, 0, 0.00049f},
-      {Method::easeInCirc, 0.6f, 0.2f},            {Method::spring, 0.5f, 1.05102f},
-      {Method::easeOutBounce, 0.5f, 0.765625f},    {Method::easeInOutBounce, 0.1f, 0.03f},
-      {Method::easeOutBack, 0.5f, 1.0877f},        {Method::easeInOutBack, 0.25f, -0.09968f},
-      {Method::easeOutElastic, 0.15f, 1.35355f},   {Method::easeInOutElastic, 1, 1},
+      {Method::easeInOutCubic, 0.75f, 0.9375f},  {Method::easeOutSine, 0.5f, 0.70711f},
+      {Method::easeOutExpo, 1, 0.99902f},        {Method::easeInOutExpo, 0, 0.00049f},
+      {Method::easeInCirc, 0.6f, 0.2f},          {Method::spring, 0.5f, 1.05102f},
+      {Method::easeOutBounce, 0.5f, 0.765625f},  {Method::easeInOutBounce, 0.1f, 0.03f},
+      {Method::easeOutBack, 0.5f, 1.0877f},      {Method::easeInOutBack, 0.25f, -0.09968f},
+      {Method::easeOutElastic, 0.15f, 1.35355f}, {Method::easeInOutElastic, 1, 1},
   };
   for (const auto& test : cases) {
     EXPECT_NEAR(AntiTweenMath::GetEasingFunction(test.method)(0, 1, test.time), test.value, 2e-5)
@@ -53,7 +53,9 @@ TEST_F(AntiTweenerTest, OnceWaitsInUnscaledTimeFinishesAndIsReused) {
 }
 
 TEST_F(AntiTweenerTest, PingPongTurnsRoundAndNeverFinishes) {
-  Load("- { name: A, AntiTweenPosition: { to: [4, 0], style: PingPong, finishEvent: \"self.SetActive(false)\" } }");
+  Load(
+      "- { name: A, AntiTweenPosition: { to: [4, 0], style: PingPong, finishEvent: "
+      "\"self.SetActive(false)\" } }");
   Wait(1.25f);
   EXPECT_NEAR(At("A")->Position().x, 3, 0.1);
   Wait(1);
@@ -62,7 +64,9 @@ TEST_F(AntiTweenerTest, PingPongTurnsRoundAndNeverFinishes) {
 
 TEST_F(AntiTweenerTest, FramesStopAtTheLastAndIgnoreIndexesOutOfRange) {
   MountBuiltContent();
-  Load("- { name: A, Graphic: {}, AntiLoadingAnimation: { AutoPlay: true, SpriteFrames: [UI/up, UI/down] } }");
+  Load(
+      "- { name: A, Graphic: {}, AntiLoadingAnimation: { AutoPlay: true, SpriteFrames: [UI/up, "
+      "UI/down] } }");
   Wait(1);
   const auto frames = At("A")->Get<AntiLoadingAnimation>();
   frames->SetSprite(2);

@@ -27,7 +27,9 @@ class PropViewsTest : public GameTest {
   }
 
   static Ref<Object> At(const std::string& path) { return Scenes::FindObject("Shelf")->Find(path); }
-  void PointAt(const std::string& path) { Send({MouseMoveEvent{Picking::AimAt(*At(path)).value()}}); }
+  void PointAt(const std::string& path) {
+    Send({MouseMoveEvent{Picking::AimAt(*At(path)).value()}});
+  }
   void Press(bool down) { Send({MouseButtonEvent{MouseButton::Left, down}}); }
   void Drag(const std::string& from, const std::string& to) {
     PointAt(from);
@@ -69,7 +71,8 @@ TEST_F(PropViewsTest, AClickSelectsAndOnlyTheRightPropIsTakenByADrop) {
   for (const std::string view : {"List", "Tiles"}) {
     EXPECT_EQ(At(view)->ChildCount(), 7);
     EXPECT_FALSE(At(view + "/Prop_006")->ActiveSelf());
-    EXPECT_THAT(At(view + "/Prop_004/Icon")->Get<Graphic>()->picture.Name(), testing::HasSubstr("1022"));
+    EXPECT_THAT(At(view + "/Prop_004/Icon")->Get<Graphic>()->picture.Name(),
+                testing::HasSubstr("1022"));
   }
 }
 

@@ -14,7 +14,8 @@ class StickyGridTest : public GameTest {
   static constexpr std::string_view kMarks = ".H#r";
 
   std::string After(std::string_view board, ZubDirection dir) {
-    const Ref<BoxItem_Level10> grid = Instantiate(Scenes::Template("Sticky"))->Get<BoxItem_Level10>();
+    const Ref<BoxItem_Level10> grid =
+        Instantiate(Scenes::Template("Sticky"))->Get<BoxItem_Level10>();
     for (const char mark : board) {
       if (mark != ' ') grid->types.push_back(static_cast<ItemType_Level10>(kMarks.find(mark)));
     }
@@ -42,15 +43,10 @@ BoxItem_Level10:
   cellTemplate: /Popups/Block10
   sprites: [Popups/Winder10/head, Popups/Winder10/obstacle, Popups/Winder10/box])");
   const std::pair<const char*, const char*> movesRight[] = {
-      {"rrH.", ".rrH"},
-      {"r.H.", "r..H"},
-      {"rHr.", ".rHr"},
+      {"rrH.", ".rrH"},           {"r.H.", "r..H"},           {"rHr.", ".rHr"},
       {"Hrr.", "Hrr."},  // Only one box can be pushed.
-      {"Hr#.", "Hr#."},
-      {"Hr.. .r..", ".Hr. ..r."},
-      {"H... r#..", ".H.. r#.."},
-      {"H#.. r...", "H#.. r..."},
-      {".rH. .rr.", "..rH ..rr"},  // Squares are walked once.
+      {"Hr#.", "Hr#."},           {"Hr.. .r..", ".Hr. ..r."}, {"H... r#..", ".H.. r#.."},
+      {"H#.. r...", "H#.. r..."}, {".rH. .rr.", "..rH ..rr"},  // Squares are walked once.
       {"rrH. rr#.", ".rrH rr#."},
   };
   for (const auto& [before, after] : movesRight)

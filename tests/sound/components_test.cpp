@@ -20,7 +20,9 @@ using testing::HasSubstr;
 class SoundComponentsTest : public SceneTest {
  protected:
   SoundComponentsTest() {
-    for (const auto add : {RegisterAnimation, RegisterAudio, RegisterPhysics, RegisterUi, RegisterSound}) add(types);
+    for (const auto add :
+         {RegisterAnimation, RegisterAudio, RegisterPhysics, RegisterUi, RegisterSound})
+      add(types);
     MountBuiltContent();
     Audio::SetOutput(SoundOutput::Manual);
     Audio::OnPosted().Add(this, [this](const std::string& event) { posted_.push_back(event); });
@@ -113,7 +115,7 @@ TEST_F(SoundComponentsTest, TheAlbumChoosesTheMusicAndAShortListKeepsIt) {
     phopieceMusicState: [Music/Wander, Music/Remember, Music/Closer, Music/Home])");
   SceneMusicControl& control = *At("Room")->Get<SceneMusicControl>();
   const std::pair<int, const char*> cases[] = {{0, "Wander"}, {1, "Remember"}, {8, "Remember"},
-                                               {9, "Closer"}, {17, "Closer"}, {18, "Home"}};
+                                               {9, "Closer"}, {17, "Closer"},  {18, "Home"}};
   for (const auto& [photos, state] : cases) {
     control.PhotoUnlockedPagesPlayMusic(photos);
     EXPECT_THAT(control.sceneMusicState->data.text, HasSubstr(state)) << photos;

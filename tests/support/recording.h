@@ -35,7 +35,8 @@ struct Recording {
   // The frequency, in Hz, around which its energy lies.
   float Brightness() const {
     Recording slope;
-    for (size_t i = 2; i < samples.size(); ++i) slope.samples.push_back(samples[i] - samples[i - 2]);
+    for (size_t i = 2; i < samples.size(); ++i)
+      slope.samples.push_back(samples[i] - samples[i - 2]);
     return slope.Level() / Level() * kRate / (2 * kPi);
   }
 

@@ -13,7 +13,8 @@ namespace play {
 
 namespace {
 
-std::string Reply(const std::string& status, const std::string& body, const std::string& header = "") {
+std::string Reply(const std::string& status, const std::string& body,
+                  const std::string& header = "") {
   return fmt::format("HTTP/1.1 {} Scripted\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}",
                      status, header, body.size(), body);
 }

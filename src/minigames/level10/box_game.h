@@ -1,4 +1,5 @@
-// Room 10's door-winding machine: solved once its grid is finished and its gear is in, in either order.
+// Room 10's door-winding machine: solved once its grid is finished and its gear is in, in either
+// order.
 #pragma once
 
 #include <optional>

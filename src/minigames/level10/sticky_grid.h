@@ -78,7 +78,9 @@ class BoxItem_Level10 : public InstanceList {
   void UnlockGame();
   bool IsGameFinish() const;
 
-  void MoveItemTo(Block block, ZubPoint2 cell) { SwitchDot(block->CurrentIndex(), cell, {}, false); }
+  void MoveItemTo(Block block, ZubPoint2 cell) {
+    SwitchDot(block->CurrentIndex(), cell, {}, false);
+  }
   void SwitchDot(ZubPoint2 from, ZubPoint2 to, const Callback<>& finish, bool useTween = true);
   void MoveToPos(Block block, int x, int y, const Callback<>& finish, bool useTween = true);
 
