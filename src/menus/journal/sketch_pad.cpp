@@ -67,6 +67,7 @@ void Painter::Describe(Type<Painter>& type) {
 
 void Painter::OnCreate() {
   ZubDragInput::OnCreate();
+  Frame::On(Phase::Quit).Add(this, &Painter::SaveTextures);  // The notebook may still be open.
   ShowEraser(false);
   for (size_t i = Config::SupportDrawTabCount; i < pageToggles.size(); ++i) {
     pageToggles[i]->Owner().SetActive(false);
