@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/animation/tween.h"
 #include "input_ui/tweens/play_ui_tweens.h"
 
 namespace game {
@@ -23,11 +22,7 @@ void BookItem_Level4::ChangeStated(bool moved, bool useTween) {
   hasMove = moved;
   isDoing = useTween;
   if (useTween) return playTweens->PlayTweens(moved);
-  for (const Ref<Tween>& tween : playTweens->Tweens()) {
-    tween->SetEnabled(false);
-    tween->SetFactor(moved ? 1 : 0);
-    tween->Sample(tween->Factor());
-  }
+  moved ? playTweens->SetupToEnd() : playTweens->ResetTweens();
 }
 
 void BookItem_Level4::MoveFinish() {

@@ -5,19 +5,12 @@
 #include "data/player/user_data.h"
 #include "engine/animation/tweens.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/event_camera.h"
 #include "gameplay/props/prop.h"
 #include "input_ui/navigation.h"
 #include "input_ui/tweens/play_ui_tweens.h"
-#include "input_ui/widgets/zub_ui_button.h"
 #include "sound/audio_ctrl.h"
 
 namespace game {
-namespace {
-
-constexpr float kPressedSeconds = 0.25f;
-
-}  // namespace
 
 void ButtonItem_Level13::Describe(Type<ButtonItem_Level13>& type) {
   type.Extends<ZubUIInput>()
@@ -107,55 +100,6 @@ void HexItem_Level13::ChangeNumber(bool value, float delay, bool strong) {
   sprite->picture = isOne ? texture1 : texture0;
   tweenScale->delay = delay;
   playTween->PlayTweens(true, true);
-}
-
-void ZubNavItem_Level13::Describe(Type<ZubNavItem_Level13>& type) {
-  type.Extends<HoverItem>()
-      .Field("isBatteryCover", &ZubNavItem_Level13::isBatteryCover)
-      .Field("m_gidHoverImage", &ZubNavItem_Level13::m_gidHoverImage);
-}
-
-void ZubNavItem_Level13::OnCreate() {
-  HoverItem::OnCreate();
-  m_UiButton = Get<ZubUIButton>();
-}
-
-void ZubNavItem_Level13::OnHover(bool isOver) {
-  // Leaving keeps only the look: taking the pointer's hover back would shut the other buttons out.
-  isOver ? HoverItem::OnHover(true) : ShowLook(IsHover());
-}
-
-void ZubNavItem_Level13::ChangeHover(bool hovered) {
-  ShowLook(hovered);
-  if (!hovered || ShowsImage() || !m_UiButton) return;
-  // Every button drops its clicks for as long as one is current.
-  const auto previous = std::exchange(BaseZubUIButton::current(), m_UiButton);
-  EventCamera::SetHovered(&Owner());
-  BaseZubUIButton::current() = previous;
-}
-
-void ZubNavItem_Level13::ShowLook(bool hovered) {
-  if (ShowsImage()) return m_gidHoverImage->SetActive(hovered);
-  using State = BaseZubUIButton::State;
-  if (m_UiButton) m_UiButton->ChangeState(hovered ? State::Hover : State::Normal);
-}
-
-void ZubNavItem_Level13::OnConfirm() {
-  if (!m_UiButton) return;
-  FakeDown();
-  m_UiButton->onClick.Execute();
-}
-
-void ZubNavItem_Level13::FakeDown() {
-  if (!ActiveAndEnabled()) return;
-  fakePress_.Stop();
-  fakePress_ = StartRoutine(FakePress());
-}
-
-Routine ZubNavItem_Level13::FakePress() {
-  m_UiButton->ChangeState(BaseZubUIButton::State::Pressed);
-  co_await Seconds(kPressedSeconds);
-  ShowLook(IsHover());
 }
 
 void ButtonGame_Level13::Describe(Type<ButtonGame_Level13>& type) {

@@ -2,12 +2,13 @@
 // with a battery. It is there to be read, and never solves.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/picture.h"
 #include "gameplay/skeletons/sk_anim_ctl.h"
 #include "minigames/base/base_mini_game.h"
-#include "minigames/base/hover_item.h"
+#include "minigames/base/hover_button.h"
 
 namespace engine {
 class Sprite;
@@ -20,7 +21,6 @@ namespace game {
 
 class PlayUITweens;
 class Prop;
-class ZubUIButton;
 
 // A digit wheel. Index i shows the digit i + 1, and the last index shows 0.
 class ButtonItem_Level13 : public ZubUIInput {
@@ -75,29 +75,7 @@ class HexItem_Level13 : public BaseObject {
 };
 
 // Lets the cursor rest on a wheel's button or on the battery cover.
-class ZubNavItem_Level13 : public HoverItem {
- public:
-  static void Describe(Type<ZubNavItem_Level13>& type);
-
-  void OnHover(bool isOver) override;
-  void ChangeHover(bool hovered) override;
-  void OnConfirm();
-  void FakeDown();
-
-  bool isBatteryCover = false;
-  Ref<Object> m_gidHoverImage;
-
- protected:
-  void OnCreate() override;
-
- private:
-  bool ShowsImage() const { return isBatteryCover && m_gidHoverImage; }
-  void ShowLook(bool hovered);
-  Routine FakePress();
-
-  Ref<ZubUIButton> m_UiButton;
-  RoutineHandle fakePress_;
-};
+class ZubNavItem_Level13 : public HoverButton {};
 
 class ButtonGame_Level13 : public BaseMiniGame {
  public:

@@ -2,30 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/ui/event_camera.h"
 #include "input_ui/navigation.h"
 #include "input_ui/tweens/play_ui_tweens.h"
-#include "input_ui/widgets/zub_ui_button.h"
 #include "shell/zub.h"
 #include "sound/audio_ctrl.h"
 
 namespace game {
 namespace {
 
-constexpr float kPressedSeconds = 0.25f;
 constexpr int kTapsToCatchWorm = 3;
 
 }  // namespace
 
 void ButtonItem_Level9::Describe(Type<ButtonItem_Level9>& type) {
-  type.Extends<HoverItem>()
-      .Field("direction", &ButtonItem_Level9::direction)
-      .Method("OnConfirm", &ButtonItem_Level9::OnConfirm);
-}
-
-void ButtonItem_Level9::OnCreate() {
-  HoverItem::OnCreate();
-  m_UiButton = Get<ZubUIButton>();
+  type.Extends<HoverButton>().Field("direction", &ButtonItem_Level9::direction);
 }
 
 void ButtonItem_Level9::ClickButton() {
@@ -35,33 +25,6 @@ void ButtonItem_Level9::ClickButton() {
 void ButtonItem_Level9::OnConfirm() {
   FakeDown();
   OnClick();
-}
-
-void ButtonItem_Level9::OnHover(bool isOver) {
-  // Leaving keeps only the look: taking the pointer's hover back would shut the other buttons out.
-  isOver ? HoverItem::OnHover(true) : ShowLook(IsHover());
-}
-
-void ButtonItem_Level9::ChangeHover(bool hovered) {
-  ShowLook(hovered);
-  if (hovered && m_UiButton) EventCamera::SetHovered(&Owner());
-}
-
-void ButtonItem_Level9::ShowLook(bool hovered) {
-  using State = BaseZubUIButton::State;
-  if (m_UiButton) m_UiButton->ChangeState(hovered ? State::Hover : State::Normal);
-}
-
-void ButtonItem_Level9::FakeDown() {
-  if (!ActiveAndEnabled() || !m_UiButton) return;
-  fakePress_.Stop();
-  fakePress_ = StartRoutine(FakePress());
-}
-
-Routine ButtonItem_Level9::FakePress() {
-  m_UiButton->ChangeState(BaseZubUIButton::State::Pressed);
-  co_await Seconds(kPressedSeconds);
-  ShowLook(IsHover());
 }
 
 void ButtonGame_Level9::Describe(Type<ButtonGame_Level9>& type) {

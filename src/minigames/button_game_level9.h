@@ -4,35 +4,21 @@
 #include <vector>
 
 #include "minigames/base/base_mini_game.h"
-#include "minigames/base/hover_item.h"
+#include "minigames/base/hover_button.h"
 
 namespace game {
 
 class PlayUITweens;
-class ZubUIButton;
 
-class ButtonItem_Level9 : public HoverItem {
+class ButtonItem_Level9 : public HoverButton {
  public:
   static void Describe(Type<ButtonItem_Level9>& type);
 
   void OnClick() override { ClickButton(); }
   void ClickButton();
-  void OnConfirm();
-  void FakeDown();
-  void OnHover(bool isOver) override;
-  void ChangeHover(bool hovered) override;
+  void OnConfirm() override;
 
   ZubDirection direction{};
-
- protected:
-  void OnCreate() override;
-
- private:
-  Routine FakePress();
-  void ShowLook(bool hovered);
-
-  Ref<ZubUIButton> m_UiButton;
-  RoutineHandle fakePress_;
 };
 
 // Gives no verdict until there are as many presses as the answer has.

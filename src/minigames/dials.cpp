@@ -13,7 +13,7 @@ void NumberItem_Level12::Describe(Type<NumberItem_Level12>& type) {
       .Field("number", &NumberItem_Level12::number)
       .Field("sprite", &NumberItem_Level12::sprite)
       .Field("index", &NumberItem_Level12::index)
-      .Method("OnClickHandle", &NumberItem_Level12::OnClick);
+      .Method("OnClickHandle", &NumberItem_Level12::OnClickHandle);
 }
 
 void NumberItem_Level12::ChangeIndex(int newIndex) {

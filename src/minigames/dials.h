@@ -27,6 +27,7 @@ class NumberItem_Level12 : public HoverItem {
   void HideSelf() { Owner().SetActive(false); }
   void SendEvent() { Owner().SendUp("LatticeItemChanged"); }
   void OnClick() override;
+  void OnClickHandle() { OnClick(); }
 
   std::vector<Picture> textures;
   Ref<Object> number;  // Only annotates scene data.

@@ -1,7 +1,6 @@
 #include "minigames/electric_game_level20.h"
 
 #include "engine/animation/tweens.h"
-#include "shell/util/zub_tool.h"
 #include "sound/audio_ctrl.h"
 
 namespace game {
@@ -21,7 +20,7 @@ void WorldDotItem_Level20::MoveTo(Ref<PositionItem_Level20> position, bool useTw
   AudioCtrl::PlaySound("Button_Slide");
   tweenPositon->from = token.LocalPosition();
   tweenPositon->to = place;
-  ZubTool::ReplayUITween(tweenPositon, true);
+  tweenPositon->Replay(true);
 }
 
 void WorldDotItem_Level20::ExitFromParent() {
@@ -83,7 +82,7 @@ void ElectricGame_Level20::LatticeItemChanged() {
 }
 
 void ElectricGame_Level20::OnReplayHandle() {
-  ZubTool::ReplayUITween(replayTween, true);
+  replayTween->Replay(true);
   for (const Ref<PositionItem_Level20>& position : positions) position->CleanDot();
   InitState(true);
 }

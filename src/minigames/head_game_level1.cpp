@@ -2,7 +2,6 @@
 
 #include "engine/animation/tweens.h"
 #include "gameplay/props/prop.h"
-#include "shell/util/zub_tool.h"
 #include "sound/audio_ctrl.h"
 
 namespace game {
@@ -40,7 +39,7 @@ void HeadGame_Level1::OnConfirmHandle() {
 void HeadGame_Level1::OnPickProp() {
   if (CanPick()) return hintProp->PickProp();
   AudioCtrl::PlaySound("Level1_HeadGame");
-  ZubTool::ReplayUITween(wrongTween, true);
+  wrongTween->Replay(true);
 }
 
 void HeadGame_Level1::ShowHint(bool show) {

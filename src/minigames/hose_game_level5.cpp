@@ -2,7 +2,7 @@
 
 #include "engine/animation/tweens.h"
 #include "gameplay/skeletons/skeleton_triggers.h"
-#include "input_ui/navigation.h"
+#include "minigames/base/steering.h"
 #include "sound/audio_ctrl.h"
 
 namespace game {
@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kMovesAllowed = 4;
 constexpr float kResetDelay = 0.3f;
-constexpr ZubDirection kSides[] = {ZubDirection::right, ZubDirection::left, ZubDirection::down,
-                                   ZubDirection::up};
 
 bool IsOpen(ItemType_Level5 type, ZubDirection side) {
   using T = ItemType_Level5;
@@ -33,8 +31,8 @@ void Item_Level5_Click::Describe(Type<Item_Level5_Click>& type) {
 
 ZubDirection Item_Level5_Click::GetEmptyMoveDir(Ref<Item_Level5> tile) const {
   for (const ZubDirection side : kSides) {
-    const ZubPoint2 next = InstanceList::GetPointByDirection(tile->currentIndex, side);
-    if (blockList->GetType(next.IntX(), next.IntY()) == ItemType_Level5::empty) return side;
+    const ZubPoint2 next = InstanceList::GetPointByDirection(tile->CurrentIndex(), side);
+    if (blockList->GetType(next) == ItemType_Level5::empty) return side;
   }
   return ZubDirection::none;
 }
@@ -46,9 +44,7 @@ void Item_Level5_Click::ToMove(ZubDirection dir) {
 void Item_Level5_Click::MoveBlock(ZubDirection dir) { hoseGame->MoveBlock(dir, true); }
 
 void Item_Level5::Describe(Type<Item_Level5>& type) {
-  type.Extends<BaseObject>()
-      .Field("itemClick", &Item_Level5::itemClick)
-      .Field("spRender", &Item_Level5::spRender);
+  type.Extends<GridPiece>().Field("itemClick", &Item_Level5::itemClick);
 }
 
 void Item_Level5::OnStart() {
@@ -59,64 +55,37 @@ void Item_Level5::OnStart() {
 
 void Item_Level5::SetLight(bool light) {
   isLight = light;
-  spRender->SetPicture(light ? lightSp : darkSp);
+  spRender->picture = light ? lightSp : darkSp;
 }
 
 void HoseItem_Level5::Describe(Type<HoseItem_Level5>& type) {
-  type.Extends<InstanceList>()
-      .Field("types", &HoseItem_Level5::types)
+  type.Extends<PieceGrid>()
       .Field("lights", &HoseItem_Level5::lights)
-      .Field("darks", &HoseItem_Level5::darks);
-}
-
-void HoseItem_Level5::ReadyCreat() {
-  blockTypes.assign(Offset(0, vCount), ItemType_Level5::none);
-  blocks.assign(blockTypes.size(), nullptr);
-}
-
-void HoseItem_Level5::OnCreat(int x, int y) {
-  const ItemType_Level5 type = types.at(Offset(x, y));
-  SetType(x, y, type);
-  if (type != ItemType_Level5::none && type != ItemType_Level5::empty) InstanceList::OnCreat(x, y);
+      .Field("darks", &HoseItem_Level5::sprites);
 }
 
 void HoseItem_Level5::IsCreated(Ref<Object> instance, int x, int y) {
-  const Ref<Item_Level5> tile = instance->Get<Item_Level5>();
-  const size_t look = static_cast<size_t>(GetType(x, y)) - 1;
-  tile->darkSp = darks.at(look);
-  tile->lightSp = lights.at(look);
-  tile->SetLight(false);
-  SetBlock(x, y, tile);
+  PieceGrid::IsCreated(instance, x, y);
+  const Ref<Item_Level5> tile = GetBlock(x, y);
+  tile->darkSp = tile->spRender->picture;
+  tile->lightSp = lights.at(LookOf(tile->type));
 }
 
-ItemType_Level5 HoseItem_Level5::GetType(int x, int y) const {
-  return CheckOutSide(x, y) || blockTypes.empty() ? ItemType_Level5::none
-                                                  : blockTypes[Offset(x, y)];
+void HoseItem_Level5::SetType(ZubPoint2 at, ItemType type) {
+  PieceGrid::SetType(at, type);
+  if (type == ItemType::empty) emptyPoint = at;
 }
 
-void HoseItem_Level5::SetType(int x, int y, ItemType_Level5 type) {
-  blockTypes.at(Offset(x, y)) = type;
-  if (type == ItemType_Level5::empty) emptyPoint = Cell(x, y);
-}
-
-Ref<Item_Level5> HoseItem_Level5::GetBlock(int x, int y) const {
-  return CheckOutSide(x, y) || blocks.empty() ? nullptr : blocks[Offset(x, y)];
-}
-
-void HoseItem_Level5::SetBlock(int x, int y, Ref<Item_Level5> tile) {
-  blocks.at(Offset(x, y)) = tile;
-  if (!tile) return;
-  tile->currentIndex = Cell(x, y);
-  tile->type = GetType(x, y);
-  if (tile->type == ItemType_Level5::up) endBlock = tile;
-  if (tile->type == ItemType_Level5::down) headBlock = tile;
+void HoseItem_Level5::OnPieceStored(Ref<Item_Level5> tile) {
+  if (tile->type == ItemType::up) endBlock = tile;
+  if (tile->type == ItemType::down) headBlock = tile;
 }
 
 bool HoseItem_Level5::Move(ZubDirection dir) {
   const ZubDirection source = Opposite(dir);
   if (source == ZubDirection::none) return false;
   const ZubPoint2 cell = GetPointByDirection(emptyPoint, source);
-  const Ref<Item_Level5> tile = GetBlock(cell.IntX(), cell.IntY());
+  const Ref<Item_Level5> tile = GetDot(cell);
   if (!tile) return false;
   const bool vertical = dir == ZubDirection::up || dir == ZubDirection::down;
   if (vertical && (tile == headBlock || tile == endBlock)) return false;
@@ -126,27 +95,23 @@ bool HoseItem_Level5::Move(ZubDirection dir) {
 }
 
 void HoseItem_Level5::SwitchBlock(ZubPoint2 from, ZubPoint2 to) {
-  const Ref<Item_Level5> tile = GetBlock(to.IntX(), to.IntY());
-  SetLocalPosition(from, &tile->Owner());
-  SetType(from.IntX(), from.IntY(), tile->type);
-  SetType(to.IntX(), to.IntY(), ItemType_Level5::empty);
-  SetBlock(from.IntX(), from.IntY(), tile);
-  SetBlock(to.IntX(), to.IntY(), nullptr);
+  SetLocalPosition(from, &GetDot(to)->Owner());
+  Exchange(from, to);
   AudioCtrl::PlaySound("Module_Click");
 }
 
 void HoseItem_Level5::UpdateLights() {
-  for (const Ref<Item_Level5>& tile : blocks) {
+  for (const Ref<Item_Level5>& tile : dots) {
     if (tile) tile->SetLight(tile->type == ItemType_Level5::down);
   }
-  CheckLight(headBlock->currentIndex, GetDown(headBlock->currentIndex), ZubDirection::up);
+  CheckLight(headBlock->CurrentIndex(), GetDown(headBlock->CurrentIndex()), ZubDirection::up);
 }
 
 // No tile has more than two openings, so the water follows one path and cannot circle.
 void HoseItem_Level5::CheckLight(ZubPoint2 from, ZubPoint2 cell, ZubDirection side) {
-  const ItemType_Level5 type = GetType(cell.IntX(), cell.IntY());
-  if (!IsOpen(type, side) || !IsOpen(GetType(from.IntX(), from.IntY()), Opposite(side))) return;
-  GetBlock(cell.IntX(), cell.IntY())->SetLight(true);
+  const ItemType_Level5 type = GetType(cell);
+  if (!IsOpen(type, side) || !IsOpen(GetType(from), Opposite(side))) return;
+  GetDot(cell)->SetLight(true);
   for (const ZubDirection exit : kSides) {
     if (exit != side && IsOpen(type, exit)) {
       CheckLight(cell, GetPointByDirection(cell, exit), Opposite(exit));
@@ -171,14 +136,12 @@ void HoseGame_Level5::OnShowedHandle() {
 void HoseGame_Level5::OnClosingHandle() { Gestures::On_FingerSwipe().RemoveAll(this); }
 
 void HoseGame_Level5::OnFingerSwipeHandle(int, Vec2, SwipeDirection direction, float) {
-  if (direction == SwipeDirection::Right) MoveBlock(ZubDirection::right, true);
-  if (direction == SwipeDirection::Left) MoveBlock(ZubDirection::left, true);
-  if (direction == SwipeDirection::Up) MoveBlock(ZubDirection::up, true);
-  if (direction == SwipeDirection::Down) MoveBlock(ZubDirection::down, true);
+  const ZubDirection dir = SwipeToDirection(direction);
+  if (dir != ZubDirection::none) MoveBlock(dir, true);
 }
 
 void HoseGame_Level5::OnMoveDirectionHandle(ZubDirection h, ZubDirection v) {
-  const ZubDirection dir = h != ZubDirection::none ? h : v;
+  const ZubDirection dir = StickDirection(h, v);
   if (dir == ZubDirection::none) {
     hasStop = true;
   } else {
@@ -212,7 +175,7 @@ void HoseGame_Level5::UpdateTime(int moves) {
 
 void HoseGame_Level5::UpdateCountSprite() {
   const auto count = static_cast<size_t>(currentTime);
-  if (count < countSps.size()) countSpRender->SetPicture(countSps[count]);
+  if (count < countSps.size()) countSpRender->picture = countSps[count];
 }
 
 void HoseGame_Level5::OnReplayHandle() {

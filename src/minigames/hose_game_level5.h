@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/input/gestures.h"
-#include "engine/render/sprite.h"
 #include "input_ui/widgets/zub_ui_input.h"
 #include "minigames/base/base_mini_game.h"
-#include "minigames/base/instance_list.h"
+#include "minigames/base/piece_grid.h"
 
 namespace engine {
 class TweenRotation;
@@ -40,57 +39,48 @@ class Item_Level5_Click : public ZubUIInput {
 };
 
 // One tile.
-class Item_Level5 : public BaseObject {
+class Item_Level5 : public GridPiece {
  public:
   static void Describe(Type<Item_Level5>& type);
 
   void SetLight(bool light);
 
   Ref<Item_Level5_Click> itemClick;
-  Ref<Sprite> spRender;
   Picture darkSp, lightSp;
   bool isLight = false;
   ItemType_Level5 type{};
-  ZubPoint2 currentIndex;
 
  protected:
   void OnStart() override;
 };
 
 // The grid.
-class HoseItem_Level5 : public InstanceList {
+class HoseItem_Level5 : public PieceGrid<ItemType_Level5, Item_Level5> {
  public:
   static void Describe(Type<HoseItem_Level5>& type);
 
   // Slides a tile that way into the gap. The head and the end only slide sideways.
   bool Move(ZubDirection dir);
-  // Outside the grid there are only holes.
-  ItemType_Level5 GetType(int x, int y) const;
-  void SetType(int x, int y, ItemType_Level5 type);
-  Ref<Item_Level5> GetBlock(int x, int y) const;
-  void SetBlock(int x, int y, Ref<Item_Level5> tile);
+  using PieceGrid::SetType;
+  void SetType(ZubPoint2 at, ItemType type) override;
+  Ref<Item_Level5> GetBlock(int x, int y) const { return GetDot(x, y); }
+  void SetBlock(int x, int y, Ref<Item_Level5> tile) { SetDot(x, y, tile); }
   // `from` is the gap.
   void SwitchBlock(ZubPoint2 from, ZubPoint2 to);
   void UpdateLights();
   // Follows the water out of `from` into `cell`, which it enters through `side`.
   void CheckLight(ZubPoint2 from, ZubPoint2 cell, ZubDirection side);
 
-  std::vector<ItemType_Level5> types;  // The starting layout, row by row.
-  std::vector<Picture> lights, darks;  // By type, from `up`.
+  std::vector<Picture> lights;  // By type, from `up`. The dark looks are the grid's `sprites`.
   Ref<Item_Level5> headBlock, endBlock;
 
  protected:
-  void ReadyCreat() override;
-  void OnCreat(int x, int y) override;
+  void OnPieceStored(Ref<Item_Level5> tile) override;
   void IsCreated(Ref<Object> instance, int x, int y) override;
   void CreatComplete() override { UpdateLights(); }
 
  private:
-  size_t Offset(int x, int y) const { return static_cast<size_t>(y * hCount + x); }
-
   ZubPoint2 emptyPoint;
-  std::vector<ItemType_Level5> blockTypes;  // Row by row, like `blocks`.
-  std::vector<Ref<Item_Level5>> blocks;
 };
 
 class HoseGame_Level5 : public BaseMiniGame {

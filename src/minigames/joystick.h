@@ -46,10 +46,7 @@ class HandleItem_Level15 : public ZubUIInput {
   ZubDirection DirectionOf(Ref<Object> area) const;
 };
 
-class WormItem_Level14 : public HandleItem_Level15 {
- public:
-  static void Describe(Type<WormItem_Level14>& type) { type.Extends<HandleItem_Level15>(); }
-};
+class WormItem_Level14 : public HandleItem_Level15 {};
 
 // On each key of the joystick, so that the cursor and confirm can work it.
 class ZubNavItem_Level14 : public HoverItem {

@@ -6,16 +6,10 @@
 #include "data/player/user_data.h"
 #include "engine/animation/tweens.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/event_camera.h"
 #include "input_ui/tweens/play_ui_tweens.h"
-#include "shell/util/zub_tool.h"
+#include "minigames/base/steering.h"
 
 namespace game {
-namespace {
-
-Vec3 PointerInWorld() { return ZubTool::GetWorldPos(EventCamera::LastPosition()); }
-
-}  // namespace
 
 void CircleItem_Level16::Describe(Type<CircleItem_Level16>& type) {
   type.Extends<HoverItem>()
@@ -48,13 +42,9 @@ void CircleItem_Level16::OnDragStart() { dragStartPos = PointerInWorld(); }
 
 void CircleItem_Level16::OnDrag(Vec2 delta) {
   if (rotateDir != 0 || UserData::GameIsUnLock(rotateControlGameId)) return;
-  const Vec3 centre = Owner().Position(), pointer = PointerInWorld();
-  const Vec2 from = (dragStartPos - centre).xy(), to = (pointer - centre).xy();
-  const float anticlockwise = std::atan2(Cross(from, to), Dot(from, to)) * 180 / kPi;
-  if (std::abs(anticlockwise) < stepRange / 2) return;
+  rotateDir = DragStep(Owner().Position(), dragStartPos, stepRange);
+  if (rotateDir == 0) return;
   tweenRotation->duration *= dragRotateK;
-  rotateDir = anticlockwise > 0 ? -1 : 1;
-  dragStartPos = pointer;
   ChangeStep(currentStep + rotateDir, true);
 }
 
@@ -64,16 +54,10 @@ void CircleItem_Level16::EndDragStep() {
 }
 
 void CircleItem_Level16::ChangeStep(int step, bool useTween) {
-  const int oldStep = currentStep;
-  currentStep = step < 0 ? totalStep - 1 : step >= totalStep ? 0 : step;
-  Object& ring = tweenRotation->Owner();
-  float target = static_cast<float>(currentStep) * -stepRange;
-  if (!useTween) return ring.SetLocalAngle(target);
-
-  if (oldStep == 0 && currentStep == totalStep - 1) target = stepRange;
-  const Vec3 now = ring.LocalAngles();
-  tweenRotation->from = Vec3{now.x, now.y, ZubTool::GetNearestRotation(target, now.z)};
-  tweenRotation->to = Vec3{now.x, now.y, target};
+  currentStep = WrapStep(step, totalStep);
+  const float target = static_cast<float>(currentStep) * -stepRange;
+  if (!useTween) return tweenRotation->Owner().SetLocalAngle(target);
+  AimShortTurn(*tweenRotation, target);
   playTween->PlayTweens(true);
 }
 

@@ -1,6 +1,7 @@
 // Room 16: the microscope, whose view clears as its rings near their answers.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "gameplay/skeletons/sk_anim_ctl.h"
@@ -94,9 +95,6 @@ class MicroscopeGame_Level16 : public BaseMiniGame {
 };
 
 // Papa's notebook, which is only looked at.
-class CodeGame_Level16 : public BaseMiniGame {
- public:
-  static void Describe(Type<CodeGame_Level16>& type) { type.Extends<BaseMiniGame>(); }
-};
+class CodeGame_Level16 : public BaseMiniGame {};
 
 }  // namespace game

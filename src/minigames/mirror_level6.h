@@ -5,9 +5,6 @@
 
 namespace game {
 
-class Mirror_Level6 : public BaseMiniGame {
- public:
-  static void Describe(Type<Mirror_Level6>& type) { type.Extends<BaseMiniGame>(); }
-};
+class Mirror_Level6 : public BaseMiniGame {};
 
 }  // namespace game

@@ -11,18 +11,12 @@ constexpr size_t kMatchesNeeded = 5;
 }  // namespace
 
 void PanelItem_Level2::Describe(Type<PanelItem_Level2>& type) {
-  type.Extends<ZubUIInput>()
+  type.Extends<game::HoverItem>()
       .Field("ring", &PanelItem_Level2::ring)
       .Field("bg", &PanelItem_Level2::bg)
       .Field("slider", &PanelItem_Level2::slider)
       .Field("currentvalue", &PanelItem_Level2::currentvalue)
       .Method("Finished", &PanelItem_Level2::Finished);
-}
-
-void PanelItem_Level2::OnCreate() {
-  ZubUIInput::OnCreate();
-  m_zubNavItem = Get<ZubNavigationItem>();
-  m_zubNavItem->OnNavigationChanged.Add(this, &PanelItem_Level2::OnHoverChangedHandle);
 }
 
 void PanelItem_Level2::OnActivateHandle() {
@@ -32,20 +26,9 @@ void PanelItem_Level2::OnActivateHandle() {
   thumbHover.Add(this, &PanelItem_Level2::OnHoverThumb);
 }
 
-void PanelItem_Level2::OnDeactivateHandle() {
-  ZubUIInput::OnDeactivateHandle();
-  HoverItem(false);
-}
-
-void PanelItem_Level2::OnHover(bool isOver) { ZubNavigationControl::SetHover(m_zubNavItem); }
-
-void PanelItem_Level2::OnHoverChangedHandle() {
-  HoverItem(ZubNavigationControl::IsHover(m_zubNavItem));
-}
-
-void PanelItem_Level2::HoverItem(bool hover) {
-  ring->SetActive(hover);
-  bg->SetActive(hover);
+void PanelItem_Level2::HoverItem(bool hovered) {
+  ring->SetActive(hovered);
+  bg->SetActive(hovered);
 }
 
 void PanelItem_Level2::OnAxisPressHandle(bool left, bool right, bool up, bool down) {

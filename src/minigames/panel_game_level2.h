@@ -3,39 +3,33 @@
 
 #include <vector>
 
-#include "input_ui/widgets/zub_ui_input.h"
 #include "minigames/base/base_mini_game.h"
+#include "minigames/base/hover_item.h"
 
 namespace game {
 
-class ZubNavigationItem;
 class ZubUISlider;
 
-class PanelItem_Level2 : public ZubUIInput {
+class PanelItem_Level2 : public HoverItem {
  public:
   static void Describe(Type<PanelItem_Level2>& type);
 
   // Leaving keeps the hover here, too.
-  void OnHover(bool isOver) override;
+  void OnHover(bool isOver) override { game::HoverItem::OnHover(true); }
   void OnHoverThumb(Ref<Object> thumb, bool isOver) { OnHover(isOver); }
   void OnAxisPressHandle(bool left, bool right, bool up, bool down);
   void Finished() { SendEvent(); }
   void SendEvent() { Owner().SendUp("LatticeItemChanged"); }
   void UpdateStates();
   void HoverItem(bool hover);
-  void OnHoverChangedHandle();
+  void ChangeHover(bool hovered) override { HoverItem(hovered); }
 
   Ref<Object> ring, bg;  // Shown while it is hovered.
   Ref<ZubUISlider> slider;
   int currentvalue = 0;  // The step that a replay puts it back on.
 
  protected:
-  void OnCreate() override;
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override;
-
- private:
-  Ref<ZubNavigationItem> m_zubNavItem;
 };
 
 class PanelGame_Level2 : public BaseMiniGame {

@@ -65,10 +65,10 @@ void PictureGame_Level31::UpdateIcons() {
 }
 
 void PictureGame_Level31::ChangeSp(Item_Level31& item, int index) {
-  item.normalPicture->SetPicture(normalSprite.at(index));
-  item.normalHoverSprite->SetPicture(normalHoverSprite.at(index));
-  item.redSprite->SetPicture(redSprite.at(index));
-  item.redHoverSprite->SetPicture(normalHoverSprite.at(index));
+  item.normalPicture->picture = normalSprite.at(index);
+  item.normalHoverSprite->picture = normalHoverSprite.at(index);
+  item.redSprite->picture = redSprite.at(index);
+  item.redHoverSprite->picture = normalHoverSprite.at(index);
   item.isAnswer = std::find(answers2.begin(), answers2.end(), index + 1) != answers2.end();
 }
 

@@ -30,7 +30,7 @@ void Pot_Level3::Describe(Type<Pot_Level3>& type) {
 }
 
 void Pot_Level3::OnCreate() {
-  skAnimCtl = std::make_unique<SKAnimCtl>(skAnim);
+  skAnimCtl.emplace(skAnim);
   UpdatePotFire(UserData::GetExtraData(ExtraKey::Pot_Level3, 0));
   UpdatePop(fireIndex);
 }
@@ -128,7 +128,7 @@ void BowlGame_Level3::Describe(Type<BowlGame_Level3>& type) {
 }
 
 void BowlGame_Level3::OnShowingHandle() {
-  if (!skAnimCtl) skAnimCtl = std::make_unique<SKAnimCtl>(skAnim);
+  if (!skAnimCtl) skAnimCtl.emplace(skAnim);
   UpdateAnim();
 }
 

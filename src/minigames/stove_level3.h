@@ -1,7 +1,7 @@
 // Room 3: the pot on the gas range, the popup of its knob, and the popup that looks into it.
 #pragma once
 
-#include <memory>
+#include <optional>
 
 #include "data/player/player_ids.h"
 #include "engine/animation/animation_name.h"
@@ -44,7 +44,7 @@ class Pot_Level3 : public BaseObject {
   void OnCreate() override;
 
  private:
-  std::unique_ptr<SKAnimCtl> skAnimCtl;
+  std::optional<SKAnimCtl> skAnimCtl;
   int fireIndex = 0;
 };
 
@@ -112,7 +112,7 @@ class BowlGame_Level3 : public BaseMiniGame {
  private:
   bool HasFire() const { return index == 1; }
 
-  std::unique_ptr<SKAnimCtl> skAnimCtl;
+  std::optional<SKAnimCtl> skAnimCtl;
   int index = 0;
 };
 

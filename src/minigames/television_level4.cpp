@@ -2,22 +2,18 @@
 
 #include "data/player/user_data.h"
 #include "data/text/scene_label.h"
-#include "engine/ui/event_camera.h"
 #include "gameplay/props/prop.h"
 #include "gameplay/unlocks/animation_controll.h"
 #include "input_ui/navigation.h"
-#include "input_ui/widgets/zub_ui_button.h"
 #include "shell/zub.h"
 
 namespace game {
 namespace {
 
 using Channel = TVControl_Level4::Channel;
-using State = BaseZubUIButton::State;
 
 constexpr size_t kMostDigits = 6;
 constexpr float kTuningDelay = 1.5f;
-constexpr float kPressSeconds = 0.25f;
 
 // The codes are printed on the guide in Popups/Remote4.svg.
 Channel ChannelOf(std::string_view code) {
@@ -79,51 +75,13 @@ void TVControl_Level4::SetInput(std::string text) {
 }
 
 void TelecontrolItem_Level4::Describe(Type<TelecontrolItem_Level4>& type) {
-  type.Extends<HoverItem>()
+  type.Extends<HoverButton>()
       .Field("num", &TelecontrolItem_Level4::num)
-      .Field("isBatteryCover", &TelecontrolItem_Level4::isBatteryCover)
-      .Field("m_gidHoverImage", &TelecontrolItem_Level4::m_gidHoverImage)
       .Method("CurrentClick", &TelecontrolItem_Level4::CurrentClick);
-}
-
-void TelecontrolItem_Level4::OnCreate() {
-  HoverItem::OnCreate();
-  m_UiButton = Get<ZubUIButton>();
 }
 
 void TelecontrolItem_Level4::CurrentClick() {
   Owner().SendUp("TVButtonClick", {Ref<TelecontrolItem_Level4>(this)});
-}
-
-void TelecontrolItem_Level4::OnHover(bool isOver) {
-  if (isOver) return HoverItem::OnHover(true);
-  // Only the look is kept for the pad's cursor: taking the pointer's hover back would trap it here.
-  if (m_UiButton && IsHover()) m_UiButton->ChangeState(State::Hover);
-}
-
-void TelecontrolItem_Level4::ChangeHover(bool hovered) {
-  if (isBatteryCover && m_gidHoverImage) return m_gidHoverImage->SetActive(hovered);
-  if (!m_UiButton) return;
-  m_UiButton->ChangeState(hovered ? State::Hover : State::Normal);
-  if (hovered) EventCamera::SetHovered(&Owner());
-}
-
-void TelecontrolItem_Level4::OnConfirm() {
-  if (!m_UiButton) return;
-  FakeDown();
-  m_UiButton->onClick.Execute();
-}
-
-void TelecontrolItem_Level4::FakeDown() {
-  if (!ActiveAndEnabled() || !m_UiButton) return;
-  fakePress_.Stop();
-  fakePress_ = StartRoutine(FakePress());
-}
-
-Routine TelecontrolItem_Level4::FakePress() {
-  m_UiButton->ChangeState(State::Pressed);
-  co_await Seconds(kPressSeconds);
-  m_UiButton->ChangeState(IsHover() ? State::Hover : State::Normal);
 }
 
 void TVChannelGame_Level4::Describe(Type<TVChannelGame_Level4>& type) {
@@ -147,7 +105,7 @@ bool TVChannelGame_Level4::HasBattery() const {
 }
 
 void TVChannelGame_Level4::OnShowingHandle() {
-  if (!skAnimCtl) skAnimCtl = std::make_unique<SKAnimCtl>(skAnim);
+  if (!skAnimCtl) skAnimCtl.emplace(skAnim);
   UpdateNormalAnim();
 }
 

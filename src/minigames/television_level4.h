@@ -1,13 +1,13 @@
 // Room 4: the television, the popup of its remote control, and the popup that shows it large.
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/animation/animation_name.h"
 #include "gameplay/skeletons/sk_anim_ctl.h"
 #include "minigames/base/base_mini_game.h"
-#include "minigames/base/hover_item.h"
+#include "minigames/base/hover_button.h"
 
 namespace game {
 
@@ -43,29 +43,14 @@ class TVControl_Level4 : public BaseObject {
 };
 
 // A digit key, or the battery cover.
-class TelecontrolItem_Level4 : public HoverItem {
+class TelecontrolItem_Level4 : public HoverButton {
  public:
   static void Describe(Type<TelecontrolItem_Level4>& type);
 
   // For its button's click list.
   void CurrentClick();
-  void OnConfirm();
-  void OnHover(bool isOver) override;
-  void ChangeHover(bool hovered) override;
-  void FakeDown();
 
   int num = 0;
-  bool isBatteryCover = false;
-  Ref<Object> m_gidHoverImage;  // The cover's hover art.
-
- protected:
-  void OnCreate() override;
-
- private:
-  Routine FakePress();
-
-  Ref<BaseZubUIButton> m_UiButton;
-  RoutineHandle fakePress_;
 };
 
 // The remote control.
@@ -95,7 +80,7 @@ class TVChannelGame_Level4 : public BaseMiniGame {
  private:
   bool HasBattery() const;
 
-  std::unique_ptr<SKAnimCtl> skAnimCtl;
+  std::optional<SKAnimCtl> skAnimCtl;
   bool isDoing = false;  // The battery is on its way in or out.
 };
 

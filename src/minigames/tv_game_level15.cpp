@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/animation/tweens.h"
-#include "engine/render/sprite.h"
-#include "input_ui/navigation.h"
 #include "input_ui/tweens/play_ui_tweens.h"
 #include "input_ui/widgets/zub_ui_button.h"
 #include "menus/achievement_manager.h"
+#include "minigames/base/steering.h"
 #include "minigames/joystick.h"
 #include "shell/util/zub_tool.h"
 #include "sound/audio_ctrl.h"
@@ -22,38 +20,21 @@ constexpr float kLeanSeconds = 0.25f;
 }  // namespace
 
 void Item_Level15::Describe(Type<Item_Level15>& type) {
-  type.Extends<BaseObject>()
+  type.Extends<GlidingPiece>()
       .Field("snake1", &Item_Level15::snake1)
-      .Field("spRender", &Item_Level15::spRender)
-      .Field("playTween", &Item_Level15::playTween)
-      .Field("tweenPosition", &Item_Level15::tweenPosition)
-      .Method("OnFinishHandle", &Item_Level15::OnFinishHandle)
       .Method("ReturnPicture", &Item_Level15::ReturnPicture);
-}
-
-void Item_Level15::SetCurrentIndex(ZubPoint2 index) {
-  oldIndex = std::exchange(currentIndex, index);
 }
 
 void Item_Level15::MoveTo(Vec3 position, Callback<> finish, bool useTween, bool moveWithBind) {
   if (!useTween) return Owner().SetLocalPosition(position);
-  moveComplete = std::move(finish);
-  tweenPosition->from = Owner().LocalPosition();
-  tweenPosition->to = position;
-  playTween->PlayTweens(true);
+  Glide(position, std::move(finish));
   if (moveWithBind && bindItem) On_BindItemHandle().Raise(bindItem, oldIndex);
-}
-
-void Item_Level15::OnFinishHandle() {
-  if (moveComplete) moveComplete();
 }
 
 void Item_Level15::ReturnPicture() { spRender->picture = snake1; }
 
 void DotItem_Level15::Describe(Type<DotItem_Level15>& type) {
-  type.Extends<InstanceList>()
-      .Field("types", &DotItem_Level15::types)
-      .Field("sprites", &DotItem_Level15::sprites)
+  type.Extends<PieceGrid>()
       .Field("blackDot", &DotItem_Level15::blackDot)
       .Field("panel", &DotItem_Level15::panel)
       .Field("handle", &DotItem_Level15::handle)
@@ -61,6 +42,7 @@ void DotItem_Level15::Describe(Type<DotItem_Level15>& type) {
       .Field("tv", &DotItem_Level15::tv)
       .Field("snake2", &DotItem_Level15::snake2)
       .Method("Moving", &DotItem_Level15::Moving)
+      .Method("PlayAnim", &DotItem_Level15::StartPlayAnim)
       .Method("Back", &DotItem_Level15::Back)
       .Method("UpdateShakeState", &DotItem_Level15::UpdateShakeState);
 }
@@ -76,44 +58,13 @@ void DotItem_Level15::OnDeactivateHandle() {
 }
 
 void DotItem_Level15::ReadyCreat() {
-  itemTypes.assign(static_cast<size_t>(hCount * vCount), ItemType::empty);
-  dots.assign(itemTypes.size(), nullptr);
-  index = 0;
+  PieceGrid::ReadyCreat();
   moveCount = 0;
   isRunning = false;
 }
 
-void DotItem_Level15::OnCreat(int x, int y) {
-  const ItemType type = types.at(index++);
-  SetType(Cell(x, y), type);
-  if (type != ItemType::none && type != ItemType::empty) InstanceList::OnCreat(x, y);
-}
-
-void DotItem_Level15::IsCreated(Ref<Object> instance, int x, int y) {
-  const Ref<Item_Level15> piece = instance->Get<Item_Level15>();
-  piece->spRender->picture = sprites.at(static_cast<size_t>(GetType(Cell(x, y))) - 1);
-  SetDot(Cell(x, y), piece);
-}
-
-ItemType_Level15 DotItem_Level15::GetType(ZubPoint2 at) const {
-  return CheckOutSide(at) ? ItemType::none : itemTypes.at(Slot(at));
-}
-
-Ref<Item_Level15> DotItem_Level15::GetDot(ZubPoint2 at) const {
-  return CheckOutSide(at) ? nullptr : dots.at(Slot(at));
-}
-
-void DotItem_Level15::SetDot(ZubPoint2 at, Ref<Item_Level15> piece) {
-  dots.at(Slot(at)) = piece;
-  if (!piece) return;
-  piece->SetCurrentIndex(at);
-  piece->type = GetType(at);
+void DotItem_Level15::OnPieceStored(Ref<Item_Level15> piece) {
   if (piece->type == ItemType::snake) snake = piece;
-}
-
-void DotItem_Level15::SetDotAndType(ZubPoint2 at, Ref<Item_Level15> piece, ItemType type) {
-  SetType(at, type);
-  SetDot(at, piece);
 }
 
 void DotItem_Level15::CleanDot(ZubPoint2 at) {
@@ -124,9 +75,7 @@ void DotItem_Level15::CleanDot(ZubPoint2 at) {
 void DotItem_Level15::SwitchDot(ZubPoint2 from, ZubPoint2 to, const Callback<>& finish,
                                 bool moveWithBand) {
   const Ref<Item_Level15> leaving = GetDot(from), arriving = GetDot(to);
-  std::swap(itemTypes.at(Slot(from)), itemTypes.at(Slot(to)));
-  SetDot(to, leaving);
-  SetDot(from, arriving);
+  Exchange(from, to);
   if (arriving) MoveToPos(arriving, from, finish, true, moveWithBand);
   if (leaving) MoveToPos(leaving, to, finish, true, moveWithBand);
 }
@@ -265,7 +214,7 @@ void TvGame_Level15::Describe(Type<TvGame_Level15>& type) {
 }
 
 void TvGame_Level15::OnMoveDirectionHandle(ZubDirection h, ZubDirection v) {
-  const ZubDirection dir = h != ZubDirection::none ? h : v;
+  const ZubDirection dir = StickDirection(h, v);
   if (dir != ZubDirection::none) return Move(dir);
   if (!std::exchange(hasStop, true)) dotList->PlayHandleAnim(ZubDirection::none);
 }

@@ -3,59 +3,37 @@
 
 #include <vector>
 
-#include "engine/render/picture.h"
 #include "minigames/base/base_mini_game.h"
-#include "minigames/base/instance_list.h"
-
-namespace engine {
-class Sprite;
-class TweenPosition;
-}  // namespace engine
+#include "minigames/base/piece_grid.h"
 
 namespace game {
 
 class HandleItem_Level15;
-class PlayUITweens;
 class ZubUIButton;
 
 // `snake` is the head and `black_dot` a segment. No cell holds `tail`: see `isTail`.
 ENGINE_ENUM(ItemType_Level15, none = -1, empty, snake, obstacle, red_dot, black_dot, tail);
 
 // A piece on the grid. The head leads the segments, each of which leads the next.
-class Item_Level15 : public BaseObject {
+class Item_Level15 : public GlidingPiece {
  public:
   static void Describe(Type<Item_Level15>& type);
 
   // A follower, and the cell that its leader has just left.
   static inline PerRun<CallbackList<Ref<Item_Level15>, ZubPoint2>> On_BindItemHandle;
 
-  ZubPoint2 CurrentIndex() const { return currentIndex; }
-  void SetCurrentIndex(ZubPoint2 index);
   void MoveTo(Vec3 position, Callback<> finish, bool useTween, bool moveWithBind = true);
-  // For the end of the position tween.
-  void OnFinishHandle();
-  void DestroySelf() { Destroy(&Owner()); }
   void ReturnPicture();
 
   Picture snake1;
-  Ref<Sprite> spRender;
-  Ref<PlayUITweens> playTween;
-  Ref<TweenPosition> tweenPosition;
   bool isTail = true, isNeck = false;
   ItemType_Level15 type = ItemType_Level15::none;
   Ref<Item_Level15> bindItem;
-  ZubPoint2 oldIndex;
-
- private:
-  Callback<> moveComplete;
-  ZubPoint2 currentIndex;
 };
 
 // The grid and the rules.
-class DotItem_Level15 : public InstanceList {
+class DotItem_Level15 : public PieceGrid<ItemType_Level15, Item_Level15> {
  public:
-  using ItemType = ItemType_Level15;
-
   static void Describe(Type<DotItem_Level15>& type);
 
   // Refused while a move runs; true all the same.
@@ -89,16 +67,8 @@ class DotItem_Level15 : public InstanceList {
                  bool moveWithBand = true) const;
   void OnMoveBindItemHandle(Ref<Item_Level15> item, ZubPoint2 toIndex);
 
-  // Outside the grid: none.
-  ItemType GetType(ZubPoint2 at) const;
-  Ref<Item_Level15> GetDot(ZubPoint2 at) const;
-  void SetType(ZubPoint2 at, ItemType type) { itemTypes.at(Slot(at)) = type; }
-  void SetDot(ZubPoint2 at, Ref<Item_Level15> piece);
-  void SetDotAndType(ZubPoint2 at, Ref<Item_Level15> piece, ItemType type);
   void CleanDot(ZubPoint2 at);
 
-  std::vector<ItemType> types;   // The layout, row by row.
-  std::vector<Picture> sprites;  // The head, an obstacle and food.
   Ref<Item_Level15> blackDot;
   Ref<Object> panel;  // Holds the segments; only the grid's own children go with a rebuild.
   Vec2 taiDirection;
@@ -114,18 +84,14 @@ class DotItem_Level15 : public InstanceList {
   void OnActivateHandle() override;
   void OnDeactivateHandle() override;
   void ReadyCreat() override;
-  void OnCreat(int x, int y) override;
-  void IsCreated(Ref<Object> instance, int x, int y) override;
+  void OnPieceStored(Ref<Item_Level15> piece) override;
 
  private:
-  size_t Slot(ZubPoint2 at) const { return static_cast<size_t>(at.IntY() * hCount + at.IntX()); }
   void Advance(ZubPoint2 from, ZubPoint2 to);
   void ShakeOnce();
+  void StartPlayAnim(ZubDirection dir, bool useMouse) { StartRoutine(PlayAnim(dir, useMouse)); }
   void FinishBacking();
 
-  size_t index = 0;
-  std::vector<ItemType> itemTypes;
-  std::vector<Ref<Item_Level15>> dots;
   Ref<Item_Level15> snake;
   bool isRunning = false;
   int moveCount = 0;
@@ -152,9 +118,6 @@ class TvGame_Level15 : public BaseMiniGame {
 };
 
 // The crayon map, which is only looked at.
-class MapGame_Level15 : public BaseMiniGame {
- public:
-  static void Describe(Type<MapGame_Level15>& type) { type.Extends<BaseMiniGame>(); }
-};
+class MapGame_Level15 : public BaseMiniGame {};
 
 }  // namespace game

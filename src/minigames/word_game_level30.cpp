@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "input_ui/tweens/play_ui_tweens.h"
+#include "minigames/base/steering.h"
 #include "sound/audio_ctrl.h"
 #include "sound/audio_manager.h"
 
@@ -32,8 +33,7 @@ void WordItem_Level30::Describe(Type<WordItem_Level30>& type) {
 }
 
 int WordItem_Level30::Clamp(int value, int min, int max) {
-  if (value > max) return min;
-  return value < min ? max : value;
+  return min + WrapStep(value - min, max - min + 1);
 }
 
 void WordItem_Level30::OnStart() {
@@ -92,12 +92,12 @@ void WordItem_Level30::ChangePicture(int dir) {
   for (const Ref<Sprite>& cell : words) {
     const auto shown =
         std::find(pictures.begin(), pictures.end(), cell->picture) - pictures.begin();
-    cell->SetPicture(pictures.at(Clamp(static_cast<int>(shown) + dir, 0, kLastPosition)));
+    cell->picture = pictures.at(Clamp(static_cast<int>(shown) + dir, 0, kLastPosition));
   }
 }
 
 void WordItem_Level30::UpdatePicture() {
-  for (size_t i = 0; i < words.size(); ++i) words[i]->SetPicture(pictures.at(i));
+  for (size_t i = 0; i < words.size(); ++i) words[i]->picture = pictures.at(i);
   SendEvent();
 }
 

@@ -18,11 +18,11 @@ void SceneMusicControl::Describe(Type<SceneMusicControl>& type) {
 void SceneMusicControl::OnActivateHandle() {
   constexpr int kCountdownState = 4;
   BaseObject::OnActivateHandle();
-  PhotoWindow::unlockPhotoCallback().Add(this, &SceneMusicControl::FollowAlbum);
+  PhotoWindow::unlockPhotoCallback().Add({this, [this] { PhotoUnlockedPagesPlayMusic(); }});
   if (EndTimeControl::IsCounting()) {
     SetDate(kCountdownState);
   } else if (Zub::IsCanShowPhotoPiece()) {
-    FollowAlbum();
+    PhotoUnlockedPagesPlayMusic();
   }
   sceneMusicState->Apply();
   Log::Info("Play Music :{}", sceneMusicState->data.text);
@@ -31,10 +31,10 @@ void SceneMusicControl::OnActivateHandle() {
 
 void SceneMusicControl::OnDeactivateHandle() {
   BaseObject::OnDeactivateHandle();
-  PhotoWindow::unlockPhotoCallback().Remove(this, &SceneMusicControl::FollowAlbum);
+  PhotoWindow::unlockPhotoCallback().RemoveAll(this);
 }
 
-void SceneMusicControl::FollowAlbum() {
+void SceneMusicControl::PhotoUnlockedPagesPlayMusic() {
   PhotoUnlockedPagesPlayMusic(GameSubData::Instance().gameData.PhotoUnlockPageCount());
 }
 

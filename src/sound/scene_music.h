@@ -15,6 +15,7 @@ class SceneMusicControl : public BaseObject {
   static void Describe(Type<SceneMusicControl>& type);
 
   // These only store the choice; the next enable applies it.
+  void PhotoUnlockedPagesPlayMusic();  // For the album as it stands.
   void PhotoUnlockedPagesPlayMusic(int unlockedPages);
   void SetDate(int stataId);
 
@@ -25,9 +26,6 @@ class SceneMusicControl : public BaseObject {
  protected:
   void OnActivateHandle() override;
   void OnDeactivateHandle() override;
-
- private:
-  void FollowAlbum();
 };
 
 // Plays a plain audio source at the stored music volume.

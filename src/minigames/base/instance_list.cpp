@@ -12,16 +12,6 @@ int Inside(int index, int count) { return std::max(0, std::min(index, count - 1)
 
 }  // namespace
 
-ZubDirection Opposite(ZubDirection dir) {
-  switch (dir) {
-    case ZubDirection::left: return ZubDirection::right;
-    case ZubDirection::right: return ZubDirection::left;
-    case ZubDirection::up: return ZubDirection::down;
-    case ZubDirection::down: return ZubDirection::up;
-    default: return ZubDirection::none;
-  }
-}
-
 void InstanceList::Describe(Type<InstanceList>& type) {
   type.Extends<BaseObject>()
       .Field("hCount", &InstanceList::hCount)

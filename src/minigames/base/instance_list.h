@@ -11,8 +11,6 @@ namespace game {
 
 enum class ZubDirection;
 
-ZubDirection Opposite(ZubDirection dir);
-
 class InstanceList : public BaseObject {
  public:
   static void Describe(Type<InstanceList>& type);

@@ -1,8 +1,8 @@
 #include "minigames/level10/box_game.h"
 
 #include "data/player/user_data.h"
-#include "input_ui/navigation.h"
 #include "input_ui/widgets/zub_ui_button.h"
+#include "minigames/base/steering.h"
 #include "minigames/level10/sticky_grid.h"
 
 namespace game {
@@ -23,7 +23,7 @@ void BoxGame_Level10::Describe(Type<BoxGame_Level10>& type) {
 }
 
 void BoxGame_Level10::Move(ZubDirection dir) {
-  if (!IsGameFinish()) dotList->Move(dir, false);
+  if (dir != ZubDirection::none && !IsGameFinish()) dotList->Move(dir, false);
 }
 
 void BoxGame_Level10::Restart() {
@@ -72,8 +72,7 @@ void BoxGame_Level10::OnReplayHandle() {
 }
 
 void BoxGame_Level10::OnMoveDirectionHandle(ZubDirection h, ZubDirection v) {
-  const ZubDirection dir = h != ZubDirection::none ? h : v;
-  if (dir != ZubDirection::none) Move(dir);
+  Move(StickDirection(h, v));
 }
 
 void BoxGame_Level10::OnUnlockGameHandle(GameId id) {
@@ -81,10 +80,7 @@ void BoxGame_Level10::OnUnlockGameHandle(GameId id) {
 }
 
 void BoxGame_Level10::OnFingerSwipeHandle(int, Vec2, SwipeDirection direction, float) {
-  if (direction == SwipeDirection::Left) Move(ZubDirection::left);
-  if (direction == SwipeDirection::Right) Move(ZubDirection::right);
-  if (direction == SwipeDirection::Up) Move(ZubDirection::up);
-  if (direction == SwipeDirection::Down) Move(ZubDirection::down);
+  Move(SwipeToDirection(direction));
 }
 
 }  // namespace game

@@ -1,22 +1,10 @@
 #include "minigames/level10/piece_game.h"
 
-#include <numbers>
-
 #include "engine/animation/tweens.h"
-#include "engine/ui/event_camera.h"
-#include "shell/util/zub_tool.h"
+#include "minigames/base/steering.h"
 #include "sound/audio_ctrl.h"
 
 namespace game {
-namespace {
-
-constexpr int kSteps = 8;
-constexpr float kStepDegrees = -45;
-constexpr float kDragRadians = std::numbers::pi_v<float> / kSteps;  // Half a step.
-
-Vec3 PointerInWorld() { return ZubTool::GetWorldPos(EventCamera::LastPosition()); }
-
-}  // namespace
 
 void PieceItem_Level10::Describe(Type<PieceItem_Level10>& type) {
   type.Extends<HoverItem>()
@@ -31,15 +19,11 @@ void PieceItem_Level10::Describe(Type<PieceItem_Level10>& type) {
 
 void PieceItem_Level10::ChangeRotation(int step, bool useTween) {
   AudioCtrl::PlaySound(rotateAudioEvents, nullptr);
-  currentStep = step >= kSteps ? 0 : step < 0 ? kSteps - 1 : step;
+  currentStep = WrapStep(step, kSteps);
   isTurning = useTween;
-  const float target = static_cast<float>(currentStep) * kStepDegrees;
-  Object& picture = tweenRotation->Owner();
-  if (!useTween) return picture.SetLocalAngle(target);
-  // Always the short way round.
-  const Vec3 now = picture.LocalAngles();
-  tweenRotation->from = Vec3{now.x, now.y, target + std::remainder(now.z - target, 360.f)};
-  tweenRotation->to = Vec3{now.x, now.y, target};
+  const float target = static_cast<float>(currentStep) * -stepRange;
+  if (!useTween) return tweenRotation->Owner().SetLocalAngle(target);
+  AimShortTurn(*tweenRotation, target);
   tweenRotation->Replay(true);
 }
 
@@ -51,14 +35,8 @@ void PieceItem_Level10::OnDragStart() { dragStartPos = PointerInWorld(); }
 
 void PieceItem_Level10::DragRotation() {
   if (rotateDir != 0) return;
-  const Vec3 pointer = PointerInWorld();
-  const Vec2 from = (dragStartPos - Owner().Position()).xy();
-  const Vec2 to = (pointer - Owner().Position()).xy();
-  const float swing = std::atan2(Cross(from, to), Dot(from, to));
-  if (std::abs(swing) < kDragRadians) return;
-  rotateDir = swing > 0 ? -1 : 1;
-  dragStartPos = pointer;
-  ChangeRotation(currentStep + rotateDir, true);
+  rotateDir = DragStep(Owner().Position(), dragStartPos, stepRange);
+  if (rotateDir != 0) ChangeRotation(currentStep + rotateDir, true);
 }
 
 void PieceItem_Level10::TweenFinished() {

@@ -17,6 +17,9 @@ class PieceItem_Level10 : public HoverItem {
  public:
   static void Describe(Type<PieceItem_Level10>& type);
 
+  static constexpr int kSteps = 8;
+  static constexpr float stepRange = 360.f / kSteps;
+
   // Steps run clockwise from 0 to 7, and wrap.
   void ChangeRotation(int step, bool useTween);
   void DragRotation();

@@ -5,16 +5,13 @@
 
 #include "data/player/user_data.h"
 #include "engine/animation/tweens.h"
-#include "engine/render/sprite.h"
-#include "input_ui/navigation.h"
 #include "input_ui/tweens/game_tweens.h"
 #include "input_ui/tweens/play_ui_tweens.h"
+#include "minigames/base/steering.h"
 
 namespace game {
 namespace {
 
-constexpr ZubDirection kSides[] = {ZubDirection::left, ZubDirection::right, ZubDirection::up,
-                                   ZubDirection::down};
 constexpr int kGoalsToCover = 3;
 
 bool IsFree(ItemType_Level10 type) {
@@ -28,17 +25,12 @@ bool IsMovable(ItemType_Level10 type) {
 }  // namespace
 
 void Item_Level10::Describe(Type<Item_Level10>& type) {
-  type.Extends<BaseObject>()
-      .Field("spRender", &Item_Level10::spRender)
-      .Field("playTween", &Item_Level10::playTween)
-      .Field("tweenPosition", &Item_Level10::tweenPosition)
+  type.Extends<GlidingPiece>()
       .Field("upTweenScale", &Item_Level10::upTweenScale)
       .Field("downTweenScale", &Item_Level10::downTweenScale)
       .Field("leftTweenScale", &Item_Level10::leftTweenScale)
       .Field("rightTweenScale", &Item_Level10::rightTweenScale)
-      .Method("OnFinishHandle", &Item_Level10::OnFinishHandle)
-      .Method("RemoveBindItem", &Item_Level10::RemoveBindItem)
-      .Method("DestroySelf", &Item_Level10::DestroySelf);
+      .Method("RemoveBindItem", &Item_Level10::RemoveBindItem);
 }
 
 ZubDirection Item_Level10::ReverseDir(ZubDirection dir) { return Opposite(dir); }
@@ -62,22 +54,17 @@ void Item_Level10::PlayTween(Ref<PlayUITweens> connector, bool show, bool reset)
   connector->PlayTweens(show, reset);
 }
 
-void Item_Level10::SetCurrentIndex(ZubPoint2 cell) { oldIndex = std::exchange(currentIndex, cell); }
-
 void Item_Level10::MoveTo(Vec3 position, Callback<> finish, bool useTween) {
   if (!useTween) {
     Owner().SetLocalPosition(position);
     return OnFinishHandle();
   }
-  moveComplete = std::move(finish);
   isRunning = true;
-  tweenPosition->from = Owner().LocalPosition();
-  tweenPosition->to = position;
-  playTween->PlayTweens(true);
+  Glide(position, std::move(finish));
 }
 
 void Item_Level10::OnFinishHandle() {
-  if (moveComplete) moveComplete();
+  GlidingPiece::OnFinishHandle();
   isRunning = false;
 }
 
@@ -104,36 +91,25 @@ void Item_Level10::CleanConnect(Ref<Item_Level10> block) {
   for (const ZubDirection side : kSides) block->CleanConnect(side);
 }
 
-void Item_Level10::DestroySelf() { engine::Destroy(Ref<Object>(&Owner())); }
-
 void BoxItem_Level10::Describe(Type<BoxItem_Level10>& type) {
-  type.Extends<InstanceList>()
-      .Field("types", &BoxItem_Level10::types)
-      .Field("sprites", &BoxItem_Level10::sprites)
+  type.Extends<PieceGrid>()
       .Field("unlockGameId", &BoxItem_Level10::unlockGameId)
       .Field("answer", &BoxItem_Level10::answer)
       .Method("UpdateHeadBind", &BoxItem_Level10::UpdateHeadBind);
 }
 
 void BoxItem_Level10::ReadyCreat() {
-  const auto cells = static_cast<size_t>(hCount) * vCount;
-  itemTypes.assign(cells, ItemType_Level10::empty);
-  dots.assign(cells, nullptr);
+  PieceGrid::ReadyCreat();
   boxItems.clear();
 }
 
-void BoxItem_Level10::OnCreat(int x, int y) {
-  const ItemType_Level10 type = types.at(Slot(Cell(x, y)));
-  SetType(Cell(x, y), type);
-  if (!IsFree(type)) InstanceList::OnCreat(x, y);
+void BoxItem_Level10::IsCreated(Ref<Object> instance, int x, int y) {
+  PieceGrid::IsCreated(instance, x, y);
+  if (IsMovable(GetType(x, y))) boxItems.push_back(GetDot(x, y));
 }
 
-void BoxItem_Level10::IsCreated(Ref<Object> instance, int x, int y) {
-  const Block block = instance->Get<Item_Level10>();
-  const ItemType_Level10 type = GetType(Cell(x, y));
-  block->spRender->picture = sprites.at(static_cast<size_t>(type) - 1);
-  if (IsMovable(type)) boxItems.push_back(block);
-  SetDot(Cell(x, y), block);
+void BoxItem_Level10::OnPieceStored(Block block) {
+  if (block->type == ItemType::head) head = block;
 }
 
 bool BoxItem_Level10::Move(ZubDirection dir, bool useMouse) {
@@ -224,10 +200,7 @@ bool BoxItem_Level10::IsGameFinish() const { return UserData::GameIsUnLock(unloc
 
 void BoxItem_Level10::SwitchDot(ZubPoint2 from, ZubPoint2 to, const Callback<>& finish,
                                 bool useTween) {
-  const Block leaving = GetDot(from);
-  const ItemType_Level10 leavingType = GetType(from);
-  SetDotAndType(from, GetDot(to), GetType(to));
-  SetDotAndType(to, leaving, leavingType);
+  Exchange(from, to);
   for (const ZubPoint2 cell : {from, to})
     MoveToPos(GetDot(cell), cell.IntX(), cell.IntY(), finish, useTween);
 }
@@ -235,32 +208,6 @@ void BoxItem_Level10::SwitchDot(ZubPoint2 from, ZubPoint2 to, const Callback<>& 
 void BoxItem_Level10::MoveToPos(Block block, int x, int y, const Callback<>& finish,
                                 bool useTween) {
   if (block) block->MoveTo(GetLocalPosition(x, y), finish, useTween);
-}
-
-ItemType_Level10 BoxItem_Level10::GetType(ZubPoint2 cell) const {
-  return CheckOutSide(cell) ? ItemType_Level10::none : itemTypes.at(Slot(cell));
-}
-
-BoxItem_Level10::Block BoxItem_Level10::GetDot(ZubPoint2 cell) const {
-  return CheckOutSide(cell) ? nullptr : dots.at(Slot(cell));
-}
-
-void BoxItem_Level10::SetType(ZubPoint2 cell, ItemType_Level10 type) {
-  if (!CheckOutSide(cell)) itemTypes.at(Slot(cell)) = type;
-}
-
-void BoxItem_Level10::SetDot(ZubPoint2 cell, Block block) {
-  if (CheckOutSide(cell)) return;
-  dots.at(Slot(cell)) = block;
-  if (!block) return;
-  block->SetCurrentIndex(cell);
-  block->type = GetType(cell);
-  if (block->type == ItemType_Level10::head) head = block;
-}
-
-void BoxItem_Level10::SetDotAndType(ZubPoint2 cell, Block block, ItemType_Level10 type) {
-  SetType(cell, type);
-  SetDot(cell, block);
 }
 
 }  // namespace game

@@ -3,33 +3,22 @@
 
 #include <vector>
 
-#include "engine/render/picture.h"
-#include "minigames/base/instance_list.h"
+#include "minigames/base/piece_grid.h"
 #include "shell/ids.h"
 
-namespace engine {
-class Sprite;
-class TweenPosition;
-}  // namespace engine
-
 namespace game {
-
-class PlayUITweens;
 
 ENGINE_ENUM(ItemType_Level10, none = -1, empty, head, obstacle, red_box);
 
 // One block, with a connector on each side.
-class Item_Level10 : public BaseObject {
+class Item_Level10 : public GlidingPiece {
  public:
   static void Describe(Type<Item_Level10>& type);
   static ZubDirection ReverseDir(ZubDirection dir);
   static void PlayTween(Ref<PlayUITweens> connector, bool show, bool reset = false);
 
-  ZubPoint2 CurrentIndex() const { return currentIndex; }
-  void SetCurrentIndex(ZubPoint2 cell);
   void MoveTo(Vec3 position, Callback<> finish, bool useTween);
-  // The scene calls it at the end of the glide.
-  void OnFinishHandle();
+  void OnFinishHandle() override;
 
   void AddBindItem(Ref<Item_Level10> block, ZubDirection dir);
   void RemoveBindItem(Ref<Item_Level10> block, ZubDirection dir);
@@ -37,11 +26,7 @@ class Item_Level10 : public BaseObject {
   void ShowConnect(ZubDirection dir) { PlayTween(Connector(dir), true); }
   void CleanConnect(ZubDirection dir) { PlayTween(Connector(dir), false); }
   static void CleanConnect(Ref<Item_Level10> block);
-  void DestroySelf();
 
-  Ref<Sprite> spRender;
-  Ref<PlayUITweens> playTween;
-  Ref<TweenPosition> tweenPosition;
   Ref<PlayUITweens> upTweenScale, downTweenScale, leftTweenScale, rightTweenScale;
   bool isRunning = false;
   std::vector<Ref<Item_Level10>> bindItem;  // Its children in the tree that the head roots.
@@ -49,12 +34,9 @@ class Item_Level10 : public BaseObject {
 
  private:
   Ref<PlayUITweens> Connector(ZubDirection dir) const;
-
-  Callback<> moveComplete;
-  ZubPoint2 oldIndex, currentIndex;
 };
 
-class BoxItem_Level10 : public InstanceList {
+class BoxItem_Level10 : public PieceGrid<ItemType_Level10, Item_Level10> {
  public:
   using Block = Ref<Item_Level10>;
 
@@ -84,34 +66,23 @@ class BoxItem_Level10 : public InstanceList {
   void SwitchDot(ZubPoint2 from, ZubPoint2 to, const Callback<>& finish, bool useTween = true);
   void MoveToPos(Block block, int x, int y, const Callback<>& finish, bool useTween = true);
 
-  // Outside the grid there is neither a type nor a block, and nothing is stored.
-  ItemType_Level10 GetType(ZubPoint2 cell) const;
-  Block GetDot(ZubPoint2 cell) const;
-  void SetType(ZubPoint2 cell, ItemType_Level10 type);
-  void SetDot(ZubPoint2 cell, Block block);
-  void SetDotAndType(ZubPoint2 cell, Block block, ItemType_Level10 type);
   const std::vector<Block>& BoxItems() const { return boxItems; }
 
-  std::vector<ItemType_Level10> types;  // Row by row from the top.
-  std::vector<Picture> sprites;         // Head, obstacle, red box.
   GameId unlockGameId{};
   std::vector<ZubPoint2> answer{{0, 3}, {0, 4}, {1, 4}};  // The goal cells.
 
  protected:
   void ReadyCreat() override;
-  void OnCreat(int x, int y) override;
+  void OnPieceStored(Block block) override;
   void IsCreated(Ref<Object> instance, int x, int y) override;
   void CreatComplete() override { CheckUnlockState(); }
 
  private:
-  size_t Slot(ZubPoint2 cell) const { return cell.IntY() * hCount + cell.IntX(); }
   bool IsBound(Block block) const;
   void MoveBound(Block block, ZubDirection dir, bool useMouse, Block ignoreItem);
 
   Block head;
   std::vector<Block> boxItems;  // The head and the red boxes.
-  std::vector<ItemType_Level10> itemTypes;
-  std::vector<Block> dots;
 };
 
 }  // namespace game

@@ -41,8 +41,6 @@ class SelectItem_Level17 : public BaseObject {
 
 class PuzzleList_Level17 : public InstanceList {
  public:
-  static void Describe(Type<PuzzleList_Level17>& type) { type.Extends<InstanceList>(); }
-
   void SetInstance(Ref<Object> instance, int x, int y) override;
   // None outside the board.
   Ref<SelectItem_Level17> GetSelctItem(int x, int y) const;

@@ -123,9 +123,6 @@ class PickPuzzle_Level17 : public ZubUIInput {
 };
 
 // The visitors' book, which is only looked at.
-class BookGame_Level17 : public BaseMiniGame {
- public:
-  static void Describe(Type<BookGame_Level17>& type) { type.Extends<BaseMiniGame>(); }
-};
+class BookGame_Level17 : public BaseMiniGame {};
 
 }  // namespace game

@@ -1,13 +1,10 @@
 #include "minigames/level17/typed_grid.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/animation/tweens.h"
-#include "engine/render/sprite.h"
-#include "engine/ui/event_camera.h"
 #include "input_ui/tweens/play_ui_tweens.h"
-#include "shell/util/zub_tool.h"
+#include "minigames/base/steering.h"
 
 namespace game {
 namespace {
@@ -19,14 +16,9 @@ constexpr int kSide = 5;
 }  // namespace
 
 void Item_Level17::Describe(Type<Item_Level17>& type) {
-  type.Extends<BaseObject>()
-      .Field("spRender", &Item_Level17::spRender)
+  type.Extends<GridPiece>()
       .Field("arrayItem", &Item_Level17::arrayItem)
       .Method("ChangePicture", &Item_Level17::ChangePicture);
-}
-
-void Item_Level17::SetCurrentIndex(ZubPoint2 index) {
-  oldIndex = std::exchange(currentIndex, index);
 }
 
 void Item_Level17::ShowType(ItemType shown) {
@@ -35,59 +27,8 @@ void Item_Level17::ShowType(ItemType shown) {
   spRender->picture = arrayItem->sprites.at(look);
 }
 
-void ArrayItem_Level17::Describe(Type<ArrayItem_Level17>& type) {
-  type.Extends<InstanceList>()
-      .Field("types", &ArrayItem_Level17::types)
-      .Field("sprites", &ArrayItem_Level17::sprites);
-}
-
-void ArrayItem_Level17::ReadyCreat() {
-  index = 0;
-  itemTypes = std::vector(static_cast<size_t>(hCount * vCount), ItemType::empty);
-  dots = std::vector<Ref<Item_Level17>>(itemTypes.size());
-}
-
-void ArrayItem_Level17::OnCreat(int x, int y) {
-  SetType(Cell(x, y), types.at(index++));
-  if (GetType(Cell(x, y)) > ItemType::empty) InstanceList::OnCreat(x, y);
-}
-
-void ArrayItem_Level17::IsCreated(Ref<Object> instance, int x, int y) {
-  const Ref<Item_Level17> cell = instance->Get<Item_Level17>();
-  cell->arrayItem = this;
-  SetDot(Cell(x, y), cell);
-  cell->spRender->picture = sprites.at(static_cast<size_t>(cell->type) - 1);
-}
-
-ItemType_Level17 ArrayItem_Level17::GetType(ZubPoint2 at) const {
-  return CheckOutSide(at) ? ItemType::none : itemTypes.at(Slot(at));
-}
-
-Ref<Item_Level17> ArrayItem_Level17::GetDot(ZubPoint2 at) const {
-  return CheckOutSide(at) ? nullptr : dots.at(Slot(at));
-}
-
-void ArrayItem_Level17::SetDot(ZubPoint2 at, Ref<Item_Level17> cell) {
-  dots.at(Slot(at)) = cell;
-  if (!cell) return;
-  cell->SetCurrentIndex(at);
-  cell->type = GetType(at);
-}
-
-void ArrayItem_Level17::SetDotAndType(ZubPoint2 at, Ref<Item_Level17> cell, ItemType type) {
-  SetType(at, type);
-  SetDot(at, cell);
-}
-
-void ArrayItem_Level17::SwitchDot(ZubPoint2 from, ZubPoint2 to, const Callback<>&, bool) {
-  const Ref<Item_Level17> cell = GetDot(from);
-  const ItemType type = GetType(from);
-  SetDotAndType(from, GetDot(to), GetType(to));
-  SetDotAndType(to, cell, type);
-}
-
 void ArrayItem_Level17::OnMoveBindItemHandle(Ref<Item_Level17> item, ZubPoint2 toIndex) {
-  SwitchDot(item->currentIndex, toIndex, {}, true);
+  SwitchDot(item->CurrentIndex(), toIndex, {}, true);
 }
 
 void PuzzleItem_Level17::Describe(Type<PuzzleItem_Level17>& type) {
@@ -116,12 +57,10 @@ void PuzzleItem_Level17::PlayByTween(bool isOver) {
   shadow->SetActive(isOver);
 }
 
-void PuzzleItem_Level17::OnDragStart() {
-  offset = Owner().Position() - ZubTool::GetWorldPos(EventCamera::LastPosition());
-}
+void PuzzleItem_Level17::OnDragStart() { offset = Owner().Position() - PointerInWorld(); }
 
 void PuzzleItem_Level17::OnDrag(Vec2 delta) {
-  if (!isChoose) Owner().SetPosition(ZubTool::GetWorldPos(EventCamera::LastPosition()) + offset);
+  if (!isChoose) Owner().SetPosition(PointerInWorld() + offset);
   if (!CheckPosition()) GetDots();
 }
 

@@ -5,12 +5,10 @@
 #include <array>
 #include <vector>
 
-#include "engine/render/picture.h"
 #include "input_ui/widgets/zub_ui_input.h"
-#include "minigames/base/instance_list.h"
+#include "minigames/base/piece_grid.h"
 
 namespace engine {
-class Sprite;
 class TweenAlpha;
 }  // namespace engine
 
@@ -22,53 +20,28 @@ class PlayUITweens;
 // `action` is a free cell. Under the piece a free cell turns `white` and a `full` one `red`.
 ENGINE_ENUM(ItemType_Level17, none = -1, empty, action, red, white, full);
 
-class Item_Level17 : public BaseObject {
+class Item_Level17 : public GridPiece {
  public:
   static void Describe(Type<Item_Level17>& type);
 
   static inline PerRun<CallbackList<Ref<Item_Level17>, ZubPoint2>> On_BindItemHandle;
 
-  void SetCurrentIndex(ZubPoint2 index);
   void ChangePicture() { ShowType(type); }
   void ShowType(ItemType_Level17 shown);
 
-  Ref<Sprite> spRender;
   Ref<ArrayItem_Level17> arrayItem;
   ItemType_Level17 type = ItemType_Level17::none;
-  ZubPoint2 currentIndex, oldIndex;
 };
 
-class ArrayItem_Level17 : public InstanceList {
+class ArrayItem_Level17 : public PieceGrid<ItemType_Level17, Item_Level17> {
  public:
-  using ItemType = ItemType_Level17;
-
-  static void Describe(Type<ArrayItem_Level17>& type);
-
-  // Outside the grid: none.
-  ItemType GetType(ZubPoint2 at) const;
-  Ref<Item_Level17> GetDot(ZubPoint2 at) const;
-  void SetType(ZubPoint2 at, ItemType type) { itemTypes.at(Slot(at)) = type; }
-  void SetDot(ZubPoint2 at, Ref<Item_Level17> cell);
-  void SetDotAndType(ZubPoint2 at, Ref<Item_Level17> cell, ItemType type);
   void CleanDot(ZubPoint2 at) { SetDotAndType(at, nullptr, ItemType::empty); }
   // Nothing moves, so the last two arguments are ignored.
-  void SwitchDot(ZubPoint2 from, ZubPoint2 to, const Callback<>& finish, bool moveWithBand);
+  void SwitchDot(ZubPoint2 from, ZubPoint2 to, const Callback<>&, bool) { Exchange(from, to); }
   void OnMoveBindItemHandle(Ref<Item_Level17> item, ZubPoint2 toIndex);
 
-  std::vector<ItemType> types;   // Row by row.
-  std::vector<Picture> sprites;  // By type, from `action` on.
-
  protected:
-  void ReadyCreat() override;
-  void OnCreat(int x, int y) override;
-  void IsCreated(Ref<Object> instance, int x, int y) override;
-
- private:
-  size_t Slot(ZubPoint2 at) const { return static_cast<size_t>(at.IntY() * hCount + at.IntX()); }
-
-  size_t index = 0;
-  std::vector<ItemType> itemTypes;
-  std::vector<Ref<Item_Level17>> dots;
+  void OnPieceStored(Ref<Item_Level17> cell) override { cell->arrayItem = this; }
 };
 
 // A click frees it to be dragged, and the next fixes it again. The grid must be five cells wide.

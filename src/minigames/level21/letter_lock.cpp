@@ -1,35 +1,17 @@
 #include "minigames/level21/letter_lock.h"
 
-#include <utility>
-
 #include "data/player/user_data.h"
 #include "engine/animation/tween.h"
 #include "input_ui/navigation.h"
 #include "input_ui/tweens/play_ui_tweens.h"
 #include "input_ui/widgets/zub_ui_button.h"
 #include "minigames/level21/travelling_piece.h"
-#include "shell/util/zub_tool.h"
 #include "sound/audio_ctrl.h"
 
 namespace game {
 namespace {
 
-using State = BaseZubUIButton::State;
-
 constexpr float kResetSeconds = 1;
-constexpr float kPressedSeconds = 0.25f;
-
-// Makes a button the current one for a scope. One left current would make all buttons drop clicks.
-class AsCurrentButton {
- public:
-  explicit AsCurrentButton(Ref<BaseZubUIButton> button)
-      : before_(std::exchange(BaseZubUIButton::current(), button)) {}
-  AsCurrentButton(const AsCurrentButton&) = delete;
-  ~AsCurrentButton() { BaseZubUIButton::current() = before_; }
-
- private:
-  Ref<BaseZubUIButton> before_;
-};
 
 }  // namespace
 
@@ -46,8 +28,7 @@ void PuzzleGame_Level21New::Describe(Type<PuzzleGame_Level21New>& type) {
       .Method("TestShowGame", &Lock::TestShowGame)
       .Method("OnClickPuzzleItem", &Lock::OnClickPuzzleItem)
       .Method("PuzzleCheckAnswer", &Lock::PuzzleCheckAnswer)
-      .Method("PuzzleHitCrashed", &Lock::PuzzleHitCrashed)
-      .Method("Replay", &Lock::Replay);
+      .Method("PuzzleHitCrashed", &Lock::PuzzleHitCrashed);
 }
 
 void PuzzleGame_Level21New::OnCreate() {
@@ -142,7 +123,7 @@ void PuzzleGame_Level21New::PuzzleCheckAnswer() {
 
 void PuzzleGame_Level21New::PuzzleHitCrashed() {
   isGameOver = true;
-  ZubTool::ReplayUITween(wrongTween, true);
+  wrongTween->Replay(true);
   AudioCtrl::PlaySound("General_Puzzle_Error");
   StartTimer("Replay", kResetSeconds);
 }
@@ -155,34 +136,21 @@ void PuzzleGame_Level21New::OnResetHandle() {
 }
 
 void ZubNavItem_Level21::Describe(Type<ZubNavItem_Level21>& type) {
-  type.Extends<HoverItem>()
+  type.Extends<HoverButton>()
       .Field("m_ZubUIAdvanceButton", &ZubNavItem_Level21::m_ZubUIAdvanceButton)
       .Field("m_Minigame", &ZubNavItem_Level21::m_Minigame)
-      .Method("HoverBttnItem", &ZubNavItem_Level21::HoverBttnItem)
       .Method("OnClickHandle", &ZubNavItem_Level21::OnClickHandle);
+}
+
+void ZubNavItem_Level21::OnCreate() {
+  m_UiButton = m_ZubUIAdvanceButton;
+  HoverButton::OnCreate();
 }
 
 void ZubNavItem_Level21::ChangeHover(bool hovered) {
   const AsCurrentButton scope(m_ZubUIAdvanceButton);
-  m_ZubUIAdvanceButton->ChangeState(hovered ? State::Hover : State::Normal);
+  ShowLook(hovered);
   if (m_Minigame) m_Minigame->HoverPuzzleItem(hovered);
-}
-
-void ZubNavItem_Level21::HoverBttnItem() {
-  m_ZubUIAdvanceButton->ChangeState(IsHover() ? State::Hover : State::Normal);
-}
-
-void ZubNavItem_Level21::OnClickHandle() {
-  const AsCurrentButton scope(m_ZubUIAdvanceButton);
-  FakeDown();
-  m_ZubUIAdvanceButton->onClick.Execute();
-}
-
-void ZubNavItem_Level21::FakeDown() {
-  if (!ActiveAndEnabled()) return;
-  m_ZubUIAdvanceButton->ChangeState(State::Pressed);
-  CancelTimer("HoverBttnItem");
-  StartTimer("HoverBttnItem", kPressedSeconds);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "minigames/base/base_mini_game.h"
-#include "minigames/base/hover_item.h"
+#include "minigames/base/hover_button.h"
 
 namespace engine {
 class Tween;
@@ -59,19 +59,21 @@ class PuzzleGame_Level21New : public BaseMiniGame {
 };
 
 // On a letter button: lets the pad's cursor light and press it.
-class ZubNavItem_Level21 : public HoverItem {
+class ZubNavItem_Level21 : public HoverButton {
  public:
   static void Describe(Type<ZubNavItem_Level21>& type);
 
   // The lock moves the cursor here, once it can be played.
   void OnHover(bool isOver) override {}
   void ChangeHover(bool hovered) override;
-  void HoverBttnItem();
-  void OnClickHandle();
-  void FakeDown();
+  void HoverBttnItem() { ShowLook(IsHover()); }
+  void OnClickHandle() { OnConfirm(); }
 
   Ref<ZubUIAdvanceButton> m_ZubUIAdvanceButton;
   Ref<PuzzleGame_Level21New> m_Minigame;
+
+ protected:
+  void OnCreate() override;
 };
 
 }  // namespace game

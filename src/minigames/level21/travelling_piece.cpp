@@ -4,7 +4,6 @@
 #include "engine/physics/collider.h"
 #include "input_ui/widgets/zub_ui_button.h"
 #include "minigames/base/draw_line.h"
-#include "shell/util/zub_tool.h"
 
 namespace game {
 namespace {
@@ -100,7 +99,7 @@ void PuzzleItemLevel21::MoveFromTo(int fromIndex, int toIndex) {
   moveTween->to = lineAnchors.at(toIndex)->LocalPosition();
   const float seconds = (moveTween->to - moveTween->from).xy().Length() * durationRatio;
   moveTween->duration = seconds < 0 ? kFallbackSeconds : seconds;
-  ZubTool::ReplayUITween(moveTween, true);
+  moveTween->Replay(true);
 }
 
 void PuzzleItemLevel21::MoveOnceFinish() {
