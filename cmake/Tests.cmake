@@ -16,6 +16,9 @@ glob_sources(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
 add_executable(unit_tests tests/main.cpp ${test_sources})
 target_link_libraries(unit_tests PRIVATE test_support PkgConfig::Httplib)
+# g++ cannot see that a stale `Ref` throws before it is followed, so only certain uses count.
+target_compile_options(unit_tests PRIVATE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wuse-after-free=1>)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS unit)
 

@@ -94,7 +94,7 @@ void DrawScreen() {
   const auto text = [](PixelSize size) { return fmt::format("{0}x{1}", size.width, size.height); };
   Line("Screen Information");
   Box("screen", 0, [&] {
-    Fact("DPI：", fmt::format("{:.0f}", window.Dpi()));
+    Fact("DPI：", window.Dpi() > 0 ? fmt::format("{:.0f}", window.Dpi()) : "");
     Fact("分辨率：", text(window.Size()));
     if (ImGui::Button("全屏")) window.SetMode(window.Size(), !window.IsFullscreen());
     for (const PixelSize size : window.DisplayResolutions()) {
