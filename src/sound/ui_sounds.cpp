@@ -16,8 +16,8 @@ void ButtonSound::Describe(Type<ButtonSound>& type) {
 }
 
 void ButtonSound::WhenStarted() {
-  if (Get<Button>())
-    Owner().GetOrAdd<EventTrigger>()->onHoverIn.Add({this, &ButtonSound::OnPointEnter});
+  if (!Get<Button>() && !Get<ZubUIInput>()) return;
+  Owner().GetOrAdd<EventTrigger>()->onHoverIn.Add({this, &ButtonSound::OnPointEnter});
 }
 
 void ButtonSound::OnClick() {

@@ -3,6 +3,8 @@
 #include "engine/physics/types.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/types.h"
+#include "input_ui/widgets/progress_bar.h"
+#include "input_ui/widgets/types.h"
 #include "sound/audio_ctrl.h"
 #include "sound/audio_manager.h"
 #include "sound/scene_music.h"
@@ -20,8 +22,8 @@ using testing::HasSubstr;
 class SoundComponentsTest : public SceneTest {
  protected:
   SoundComponentsTest() {
-    for (const auto add :
-         {RegisterAnimation, RegisterAudio, RegisterPhysics, RegisterUi, RegisterSound})
+    for (const auto add : {RegisterAnimation, RegisterAudio, RegisterPhysics, RegisterUi,
+                           RegisterGameWidgets, RegisterSound})
       add(types);
     MountBuiltContent();
     Audio::SetOutput(SoundOutput::Manual);
@@ -73,6 +75,22 @@ TEST_F(SoundComponentsTest, HandlersActOnceForEachEnableAndDisable) {
   At("Box")->Get<Toggle>()->SetOn(true);
   At("Box")->Get<Toggle>()->SetOn(false);
   EXPECT_THAT(TakePosted(), ElementsAre("Toggle_Off"));
+}
+
+TEST_F(SoundComponentsTest, ADraggedSliderSoundsItsDirection) {
+  Load(R"(
+- name: Fader
+  ZubUISlider: { thumb: Thumb, background: Track }
+  SliderSound: { ValueUpEvent: Pop, ValueDownEvent: Click, DragEndEvent: Toggle_Off }
+  children: [{ name: Track, BoxCollider: { size: [4, 1] } }, { name: Thumb }])");
+  TakePosted();
+  ZubUISlider& slider = *At("Fader")->Get<ZubUISlider>();
+  for (const float value : {0.2f, 0.5f, 0.5f, 0.3f}) {
+    slider.SetValue(value);
+    slider.ExcuteDragStartEvent();
+  }
+  slider.ExcuteDragEndEvent();
+  EXPECT_THAT(TakePosted(), ElementsAre("Pop", "Pop", "Click", "Toggle_Off"));
 }
 
 TEST_F(SoundComponentsTest, EmittersAreHeardFromTheListenersPlaceAndEchoInZones) {
