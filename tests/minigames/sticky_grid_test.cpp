@@ -1,4 +1,4 @@
-#include "minigames/level10/sticky_grid.h"
+#include "minigames/level10_sticky_grid.h"
 
 #include "engine/io/content.h"
 #include "engine/scene/scenes.h"
