@@ -165,8 +165,8 @@ void DotItem_Level15::MoveByBack() {
   if (GetType(vacant) != ItemType::empty) return ShakeOnce();
 
   isRunning = true;
-  for (auto segment = body.rbegin(); segment != body.rend(); ++segment) {
-    const ZubPoint2 from = (*segment)->CurrentIndex();
+  for (size_t i = body.size(); i-- > 0;) {
+    const ZubPoint2 from = body[i]->CurrentIndex();
     SwitchDot(from, std::exchange(vacant, from), {}, false);
   }
   MoveOnce();
@@ -201,7 +201,7 @@ void DotItem_Level15::PlayHandleAnim(ZubDirection dir) {
 Routine DotItem_Level15::PlayAnim(ZubDirection dir, bool useMouse) {
   if (!useMouse) co_return;
   PlayHandleAnim(dir);
-  co_await Seconds(kLeanSeconds);
+  co_await Seconds{kLeanSeconds};
   PlayHandleAnim(ZubDirection::none);
 }
 

@@ -21,12 +21,12 @@ void SelectItem_Level17::ChangeShowState(DragShowState look, bool force) {
 
 void PuzzleList_Level17::SetInstance(Ref<Object> instance, int x, int y) {
   InstanceList::SetInstance(instance, x, y);
-  selectItems.at(static_cast<size_t>(y * hCount + x)) = instance->Get<SelectItem_Level17>();
+  selectItems.at(Slot(Cell(x, y))) = instance->Get<SelectItem_Level17>();
 }
 
 Ref<SelectItem_Level17> PuzzleList_Level17::GetSelctItem(int x, int y) const {
   if (CheckOutSide(x, y) || selectItems.empty()) return nullptr;
-  return selectItems[static_cast<size_t>(y * hCount + x)];
+  return selectItems[Slot(Cell(x, y))];
 }
 
 void PuzzleList_Level17::CleanShowState() {

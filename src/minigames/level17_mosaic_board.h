@@ -50,7 +50,7 @@ class PuzzleList_Level17 : public InstanceList {
   void CleanShowState();
 
  protected:
-  void ReadyCreat() override { selectItems.assign(static_cast<size_t>(hCount * vCount), nullptr); }
+  void ReadyCreat() override { selectItems.assign(CellCount(), nullptr); }
 
  private:
   std::vector<Ref<SelectItem_Level17>> selectItems;  // Row by row.

@@ -67,7 +67,7 @@ void ZubButton::JokeTapDown() {
 
 Routine ZubButton::PlayTapState() {
   UpdateBtnState(true);
-  co_await Seconds(kJokeSeconds);
+  co_await Seconds{kJokeSeconds};
   UpdateBtnState(false);
 }
 

@@ -82,7 +82,7 @@ void BaseZubUIButton::FakeDown() {
 
 Routine BaseZubUIButton::FakePress() {
   ChangeState(State::Pressed);
-  co_await Seconds(kFakePressSeconds);
+  co_await Seconds{kFakePressSeconds};
   ChangeState(State::Normal);
 }
 

@@ -100,7 +100,8 @@ void BaseMiniGame::ShowPropHint(bool show, Ref<Object> anchor, Callback<> click)
   if (!control) return;
   if (!show) return control->CloseHintDialog(&Owner());
   control->ShowHintDialog(
-      &Owner(), {.openPos = anchor->Position(), .hintType = HintType::prop, .clickHandle = click});
+      &Owner(),
+      {.openPos = anchor->Position(), .hintType = HintType::prop, .clickHandle = std::move(click)});
 }
 
 void BaseMiniGame::OnActivateHandle() {

@@ -58,7 +58,7 @@ void HoverButton::FakeDown() {
 
 Routine HoverButton::FakePress() {
   m_UiButton->ChangeState(State::Pressed);
-  co_await Seconds(kPressedSeconds);
+  co_await Seconds{kPressedSeconds};
   ShowLook(IsHover());
 }
 

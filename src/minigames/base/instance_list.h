@@ -83,6 +83,9 @@ class InstanceList : public BaseObject {
   void OnStart() override;
   void Update() override;
 
+  // For subclasses that keep something for each cell, row by row.
+  size_t CellCount() const { return Slot(Cell(0, vCount)); }
+  size_t Slot(ZubPoint2 at) const { return static_cast<size_t>(at.IntY()) * hCount + at.IntX(); }
   static ZubPoint2 Cell(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
  private:

@@ -105,7 +105,7 @@ class PieceGrid : public InstanceList {
   }
 
   void ReadyCreat() override {
-    itemTypes.assign(static_cast<size_t>(hCount) * vCount, ItemType::none);
+    itemTypes.assign(CellCount(), ItemType::none);
     dots.assign(itemTypes.size(), nullptr);
     index = 0;
   }
@@ -124,7 +124,6 @@ class PieceGrid : public InstanceList {
   std::vector<Ref<Piece>> dots;
 
  private:
-  size_t Slot(ZubPoint2 at) const { return static_cast<size_t>(at.IntY() * hCount + at.IntX()); }
   bool Has(ZubPoint2 at) const { return !CheckOutSide(at) && Slot(at) < dots.size(); }
 
   size_t index = 0;  // Into `types`, while the grid is built.
