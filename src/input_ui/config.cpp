@@ -15,6 +15,10 @@ constexpr float kDefaultThreshold = 0.5f;
 Pad ConfirmButton() { return Config::isAsiaControlHabit() ? Pad::FaceButton2 : Pad::FaceButton1; }
 Pad BackButton() { return Config::isAsiaControlHabit() ? Pad::FaceButton1 : Pad::FaceButton2; }
 
+const Gamepad* PadInUse() {
+  return Input::LastSource() == InputSource::Pad ? Config::DefaultDevice() : nullptr;
+}
+
 const Gamepad* OrDefault(const Gamepad* device) {
   return device ? device : Config::DefaultDevice();
 }
@@ -75,7 +79,7 @@ GameInputActionSet& Config::DefaultActionSet() {
 }
 
 PadFamily Config::GetCurrentDeviceStype() {
-  return DefaultDevice() ? DefaultDevice()->Family() : PadFamily::None;
+  return PadInUse() ? PadInUse()->Family() : PadFamily::None;
 }
 
 const ButtonControl* Config::GetControlType(ButtonType type) {
@@ -135,6 +139,10 @@ PadControl Config::GetInputControlType(ButtonType type) {
     case ButtonType::photo: return Pad::LeftTrigger;
     default: return Pad::None;
   }
+}
+
+std::string Config::GetControlHandle(PadControl control) {
+  return PadInUse() ? GetInputBtnHandle(control) : "";
 }
 
 std::string Config::GetInputBtnHandle(PadControl control, const Gamepad* device) {

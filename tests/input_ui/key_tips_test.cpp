@@ -47,6 +47,19 @@ TEST_F(KeyTipsTest, FollowThePadsFamilyAndGoWithThePad) {
   EXPECT_EQ(Icons(), "");
 }
 
+TEST_F(KeyTipsTest, GiveWayToTheKeysUntilThePadIsUsedAgain) {
+  Boot();
+  Plug(PadFamily::Xbox);
+  Send({KeyEvent{Key::Down, true}, KeyEvent{Key::Down, false}});
+  Wait(0.1f);
+  EXPECT_EQ(Icons(), "");
+  EXPECT_FALSE(KeyTipUI::GetTipData(ButtonType::confirm));
+
+  Send({PadEvent{pad, PadInput::RightX, 1}, PadEvent{pad, PadInput::RightX, 0}});
+  Wait(0.1f);
+  EXPECT_EQ(Icons(), "/leftStick/A/B");
+}
+
 TEST_F(KeyTipsTest, NeverShowOnAMobilePlatform) {
   Boot("global");
   Plug(PadFamily::Xbox);
