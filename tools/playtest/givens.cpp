@@ -111,6 +111,7 @@ const std::map<std::string, void (*)(Player&, Words&)> kSettings{
     {"window", [](Player& p, Words& w) { p.options.window = app::ParseWindowSize(w.Take()); }},
     {"dev", [](Player& p, Words&) { p.options.dev = true; }},
     {"touch", [](Player& p, Words&) { p.byTouch = true; }},
+    {"restless", [](Player& p, Words&) { p.restless = true; }},
 };
 
 }  // namespace

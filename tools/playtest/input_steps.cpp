@@ -49,6 +49,10 @@ struct Hand {
 
 Hand MainHand(Player& player) { return {player, player.byTouch}; }
 
+Hand HoldingHand(Player& player) {
+  return {player, player.byTouch, MouseButton::Left, player.heldAt, true};
+}
+
 void Click(Hand hand, Words& words) {
   hand.MoveTo(AwaitPoint(hand.player, words.Take()));
   hand.Press(true);
@@ -303,12 +307,12 @@ const std::map<std::string, void (*)(Player&, Words&)> kSteps{
      }},
     {"hold",
      [](Player& p, Words& w) {
-       Hand hand{p};
-       hand.MoveTo(AwaitPoint(p, w.Take()));
+       Hand hand = MainHand(p);
+       hand.MoveTo(p.heldAt = AwaitPoint(p, w.Take()));
        hand.Press(true);
      }},
-    {"move", [](Player& p, Words& w) { Hand{p}.MoveTo(DropPoint(p, w.Take())); }},
-    {"release", [](Player& p, Words&) { Hand{p}.Press(false); }},
+    {"move", [](Player& p, Words& w) { HoldingHand(p).MoveTo(p.heldAt = DropPoint(p, w.Take())); }},
+    {"release", [](Player& p, Words&) { HoldingHand(p).Press(false); }},
     {"wheel",
      [](Player& p, Words& w) {
        p.Post(WheelEvent{w.TakeNumber()});

@@ -42,6 +42,7 @@ void Player::Do(const std::string& step) {
   }
 
   if (!started_) Start();
+  if (restless && step == "until control") QuitAndContinue();
   if (word == "wait") {
     Wait(words.TakeNumber());
   } else if (word == "shot") {
@@ -112,6 +113,11 @@ void Player::Finish() {
 void Player::Restart() {
   Finish();
   Start();
+}
+
+void Player::QuitAndContinue() {
+  Restart();
+  for (const char* step : {"until page Menu", "click @Continue", "until page Game"}) Do(step);
 }
 
 void Player::Frames(int count) {

@@ -58,14 +58,17 @@ class Player : public Tracked {
   DateTime clock{2026, 5, 16, 10};
   std::vector<std::function<void()>> saved;  // Each puts something into the first save.
   std::vector<std::string> allowedErrors;
-  bool byTouch = false;  // `click` and `drag` use a finger.
+  bool byTouch = false;   // `click` and `drag` use a finger.
+  bool restless = false;  // Quits and continues at every `until control`.
 
+  Vec2 heldAt;  // Between `hold` and `release`.
   std::set<std::string> soundsSinceInput;
   std::optional<Service> service;  // From the first `serve` line on.
 
  private:
   void Serve(Words& words);
   void Start();
+  void QuitAndContinue();
   void WriteGivenSave();
   void CheckLog();
 

@@ -12,9 +12,17 @@ using namespace engine;
 
 constexpr int kDeepestInclude = 16;
 
-void Append(const std::string& path, int depth, std::vector<Step>& steps) {
+// The file's text, with the words that follow its name in an `include` in place of $1, $2...
+std::string ReadWith(const std::string& path, Words arguments) {
+  std::string text = Files::Read(path);
+  for (int i = 1; !arguments.Empty(); ++i)
+    text = ReplaceAll(text, fmt::format("${}", i), arguments.Take());
+  return text;
+}
+
+void Append(const std::string& path, const Words& arguments, int depth, std::vector<Step>& steps) {
   int number = 0;
-  for (const std::string& line : Split(Files::Read(path), '\n')) {
+  for (const std::string& line : Split(ReadWith(path, arguments), '\n')) {
     const std::string spaced = " " + line;
     const Step step{fmt::format("{}:{}", path, ++number),
                     std::string(Trim(spaced.substr(0, spaced.find(" #"))))};
@@ -24,10 +32,10 @@ void Append(const std::string& path, int depth, std::vector<Step>& steps) {
       steps.push_back(step);
       continue;
     }
-    const std::string file = Files::FolderOf(Files::FullPath(path)) + "/" + words.TakeRest();
+    const std::string file = Files::FolderOf(Files::FullPath(path)) + "/" + words.Take();
     if (depth >= kDeepestInclude) throw Failure(step.where + ": the includes go round in a circle");
     if (!Files::Exists(file)) throw Failure(fmt::format("{}: there is no {}", step.where, file));
-    Append(file, depth + 1, steps);
+    Append(file, words, depth + 1, steps);
   }
 }
 
@@ -80,7 +88,7 @@ void Words::ExpectEnd() const {
 
 std::vector<Step> ReadScript(const std::string& path) {
   std::vector<Step> steps;
-  Append(path, 0, steps);
+  Append(path, Words(""), 0, steps);
   return steps;
 }
 
