@@ -1,9 +1,7 @@
 // A frame of a crowded scene: updating it and building its draw list.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-
+#include "allocations.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawing.h"
@@ -11,18 +9,6 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
 #include "support/built_content.h"
-
-namespace {
-std::atomic<int64_t> allocations = 0;
-}
-
-[[gnu::noinline]] void* operator new(size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
@@ -49,9 +35,9 @@ void CrowdedFrame(benchmark::State& state) {
   for (int i = 0; i < state.range(0); ++i) objects[objects.size() - 1 - i]->Add<Spinner>();
   for (int i = 0; i < 3; ++i) runtime.Step(1 / 60.f);
 
-  const int64_t before = allocations;
+  const int64_t before = AllocationCount();
   for (auto _ : state) runtime.Step(1 / 60.f);
-  const int64_t made = allocations - before;
+  const int64_t made = AllocationCount() - before;
   state.counters["allocations"] = static_cast<double>(made);
   state.counters["quads"] = static_cast<double>(Drawing::LastFrame().Quads().size());
 }

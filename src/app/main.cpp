@@ -25,7 +25,7 @@ void Play(app::Options options) {
   run.LoadFirstScene();
   for (app::FramePacer pacer; !Application::IsQuitting();) {
     run.Frame(pacer.NextFrame());
-    if (!window->IsMinimised()) Drawing::Present();
+    Drawing::Present();
   }
 }
 

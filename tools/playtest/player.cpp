@@ -20,7 +20,7 @@ namespace play {
 
 using namespace game;
 
-Player::Player(const PlayOptions& play) : options(play.game), show_(play.show), stats_(play.stats) {
+Player::Player(const PlayOptions& play) : options(play.game), show_(play.show), paced_(play.show && play.paced), stats_(play.stats) {
   if (options.edition.empty()) options.edition = "desktop";
   if (options.dataDir.empty()) options.dataDir = temp_.Path();
   if (options.window.width == 0) options.window = {1920, 1080};
@@ -124,7 +124,7 @@ void Player::Frames(int count) {
   for (int i = 0; i < count && run_; ++i) {
     if (service) service->Poll();
     // A real transfer takes real time.
-    if (show_ || Network::IsBusy()) pacer_.NextFrame();
+    if (paced_ || Network::IsBusy()) pacer_.NextFrame();
     if (stats_ && (ZubManager::IsLoading() || !ZubManager::Inited())) RealTime::Sleep(0.002);
     const double began = RealTime::Seconds();
     run_->Frame(kFrame);

@@ -27,6 +27,7 @@ struct Stats {
 struct PlayOptions {
   app::Options game;
   bool show = false;
+  bool paced = true;  // A shown game keeps to real time.
   Stats* stats = nullptr;  // With these, pictures are decoded as in a window, so loads count them.
 };
 
@@ -73,6 +74,7 @@ class Player : public Tracked {
   void CheckLog();
 
   bool show_;
+  bool paced_;
   Stats* stats_;
   TempFolder temp_;
   std::vector<std::string> errors_;

@@ -32,6 +32,8 @@ struct State {
 };
 PerRun<State> state;
 
+bool IsSeen() { return state().painter && !Window::Current().IsMinimised(); }
+
 }  // namespace
 
 void Drawing::Start() {
@@ -95,7 +97,7 @@ void Drawing::BuildFrame() {
   Font::ForgetSurplusBitmaps();
   Build(state().frame);
   // Painted at once: the list does not keep its textures alive.
-  if (state().painter) state().painter->Paint(state().frame);
+  if (IsSeen()) state().painter->Paint(state().frame);
 
   std::vector<Ref<Renderer>> changed;
   for (const Entry& entry : state().entries) {
@@ -107,7 +109,7 @@ void Drawing::BuildFrame() {
 }
 
 void Drawing::Present() {
-  if (state().painter) state().painter->Show();
+  if (IsSeen()) state().painter->Show();
 }
 
 Image Drawing::Capture() {
