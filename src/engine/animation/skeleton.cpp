@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/scratch.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -198,7 +199,9 @@ void Skeleton::Step() {
   if (!ActiveAndEnabled()) return;
   Advance(Time::Delta());
   shown_ = true;
-  for (const Notice& notice : std::exchange(notices_, {})) {
+  const Scratch<Notice> due(notices_);
+  notices_.clear();
+  for (const Notice& notice : due) {
     Guarded([&] {
       switch (notice.kind) {
         case Notice::Kind::Start: return onStart.Raise(notice.entry);

@@ -13,6 +13,16 @@ namespace {
 constexpr float kSkin = 0.01f;
 constexpr int kMostSweepSamples = 64;
 
+// `Object::GetAll` without the allocation.
+template <class T>
+Scratch<Ref<T>> ComponentsOf(const Object& object) {
+  Scratch<Ref<T>> found;
+  for (const auto& component : object.Components()) {
+    if (const Ref<T> one = Ref<Component>(component.get()).As<T>()) found.push_back(one);
+  }
+  return found;
+}
+
 bool HasBody(const Collider& collider) {
   const Ref<Body> body = collider.Get<Body>();
   return body && body->ActiveAndEnabled();
@@ -54,15 +64,16 @@ void Body::Step() {
   if (!ActiveAndEnabled()) return;
   const Vec2 position = Owner().Position().xy();
   const Vec2 travelled = position - lastPosition_.value_or(position);
-  std::vector<Contact> found;
-  for (const Ref<Collider>& mine : Owner().GetAll<Collider>()) {
+  Scratch<Contact> found;
+  for (const Ref<Collider>& mine : ComponentsOf<Collider>(Owner())) {
     if (!mine->ActiveAndEnabled()) continue;
     if (!mine->isTrigger) PushOut(*mine, travelled);
     FindContacts(*mine, continuous ? travelled : Vec2{}, found);
   }
   lastPosition_ = Owner().Position().xy();
 
-  const std::vector<Contact> before = std::exchange(contacts_, found);
+  const Scratch<Contact> before(contacts_);
+  contacts_ = found;
   for (const Contact& contact : before) {
     if (std::find(found.begin(), found.end(), contact) != found.end()) continue;
     contact.Tell(contact.solid ? &ContactHandler::OnCollisionExit : &ContactHandler::OnTriggerExit);
@@ -115,7 +126,7 @@ bool Body::Contact::Current() const {
 
 void Body::Contact::Tell(void (ContactHandler::*event)(Collider&)) const {
   const auto tell = [&](const Ref<Collider>& listener, const Ref<Collider>& about) {
-    for (const Ref<ContactHandler>& handler : listener->Owner().GetAll<ContactHandler>()) {
+    for (const Ref<ContactHandler>& handler : ComponentsOf<ContactHandler>(listener->Owner())) {
       if (Current()) Guarded([&] { (*handler.*event)(*about); });
     }
   };

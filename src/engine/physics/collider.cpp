@@ -34,7 +34,7 @@ void Collider::WhenEnabled() {
 
 void Collider::WhenDisabled() { std::erase(enabledColliders(), this); }
 
-Shape Collider::ToWorld(Polygon outline) const {
+Shape Collider::ToWorld(Scratch<Vec2> outline) const {
   const Affine& toWorld = Owner().LocalToWorld();
   for (Vec2& point : outline) point = toWorld.Point(point + offset);
   return Shape(std::move(outline));

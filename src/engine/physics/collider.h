@@ -38,7 +38,7 @@ class Collider : public Component {
  protected:
   void WhenEnabled() override;
   void WhenDisabled() override;
-  Shape ToWorld(Polygon outline) const;
+  Shape ToWorld(Scratch<Vec2> outline) const;
 
  private:
   int activation_ = 0;
@@ -77,7 +77,7 @@ class PolygonCollider : public Collider {
  public:
   static void Describe(Type<PolygonCollider>& type);
 
-  Shape WorldShape() const override { return ToWorld(points); }
+  Shape WorldShape() const override { return ToWorld(std::span(points)); }
 
   CheckedPolygon points;
 };

@@ -12,12 +12,12 @@ constexpr float kLongestRay = 1e4f;
 // `rank` gives none for a collider that is missed.
 template <class Rank>
 Physics::Hits Ranked(LayerMask mask, Rank rank) {
-  std::vector<std::pair<float, Collider*>> found;
+  Scratch<std::pair<float, Collider*>> found;
   for (Collider* collider : Collider::All()) {
     if (!mask.Has(collider->Owner().Layer())) continue;
     if (const std::optional<float> place = rank(*collider)) found.emplace_back(*place, collider);
   }
-  std::stable_sort(found.begin(), found.end(),
+  InsertionSort(found,
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   Physics::Hits hits;
   for (const auto& entry : found) hits.emplace_back(entry.second);

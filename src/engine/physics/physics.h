@@ -1,15 +1,14 @@
 // Queries over the enabled colliders on the layers of a mask.
 #pragma once
 
-#include <vector>
-
+#include "engine/core/scratch.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
 
 class Physics {
  public:
-  using Hits = std::vector<Ref<Collider>>;
+  using Hits = Scratch<Ref<Collider>>;
 
   // Nearest to the camera (smallest z) first, then in the order they were enabled.
   static Hits AtPoint(Vec2 point, LayerMask mask = LayerMask::All());

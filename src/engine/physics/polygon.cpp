@@ -18,7 +18,7 @@ double Side(Vec2 from, Vec2 to, Vec2 point) {
 
 }  // namespace
 
-Polygon Corners(const Rect& rect) {
+Scratch<Vec2> Corners(const Rect& rect) {
   return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
 }
 

@@ -4,13 +4,14 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/scratch.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
 using Polygon = std::vector<Vec2>;
 
-Polygon Corners(const Rect& rect);
+Scratch<Vec2> Corners(const Rect& rect);
 Rect BoundsOf(std::span<const Vec2> outline);
 
 // Even-odd rule; a point exactly on the outline may fall either way.

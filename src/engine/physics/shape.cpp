@@ -62,7 +62,7 @@ Vec2 PushOffEdge(const b2EdgeShape& edge, Vec2 centre, float radius, Vec2 size) 
 
 }  // namespace
 
-Shape::Shape(Polygon outline) : outline_(std::move(outline)), bounds_(BoundsOf(outline_)) {}
+Shape::Shape(Scratch<Vec2> outline) : outline_(std::move(outline)), bounds_(BoundsOf(outline_)) {}
 
 Shape::Shape(Vec2 centre, float radius)
     : radius_(radius), bounds_(Padded({centre, centre}, radius)) {}
@@ -76,11 +76,11 @@ bool Shape::AnyPiece(Test test) const {
   return false;
 }
 
-Polygon Shape::Outline() const {
+Scratch<Vec2> Shape::Outline() const {
   if (!IsCircle()) return outline_;
   constexpr float kStep = 2 * kPi / kCircleSides;
   const float reach = radius_ / std::cos(kStep / 2);
-  Polygon outline;
+  Scratch<Vec2> outline;
   for (int i = 0; i < kCircleSides; ++i) {
     const float angle = kStep * static_cast<float>(i);
     outline.push_back(bounds_.Center() + Vec2{std::cos(angle), std::sin(angle)} * reach);
@@ -128,7 +128,7 @@ std::optional<float> Shape::Cast(Vec2 from, Vec2 to) const {
 
 Vec2 Shape::Push(const Shape& other, bool inward) const {
   if (IsEmpty() || other.IsEmpty() || (!inward && Apart(bounds_, other.bounds_))) return {};
-  const Polygon wall = other.Outline();
+  const Scratch<Vec2> wall = other.Outline();
   Vec2 centre = bounds_.Center();
   if (Encloses(wall, centre) != inward) {
     // An edge pushes toward the side the centre is on, so bring the centre across first.

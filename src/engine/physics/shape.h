@@ -10,12 +10,12 @@ namespace engine {
 class Shape {
  public:
   Shape() = default;  // Empty: it touches nothing.
-  explicit Shape(Polygon outline);
+  explicit Shape(Scratch<Vec2> outline);
   Shape(Vec2 centre, float radius);
 
   const Rect& Bounds() const { return bounds_; }
   // A circle's outline is a polygon just around it.
-  Polygon Outline() const;
+  Scratch<Vec2> Outline() const;
   Shape Moved(Vec2 by) const;
   // A polygon grows as its bounding box.
   Shape Grown(float by) const;
@@ -40,7 +40,7 @@ class Shape {
   template <class Test>
   bool AnyPiece(Test test) const;
 
-  Polygon outline_;
+  Scratch<Vec2> outline_;
   float radius_ = 0;
   Rect bounds_;
 };

@@ -15,7 +15,7 @@ class Drawing {
  public:
   // Once a run, before any scene loads. From then on `Phase::Draw` builds the draw list.
   static void Start();
-  // Shows the frame just built in the window; without one it does nothing.
+  // Shows the frame just built in the window; without one, or minimised, it does nothing.
   static void Present();
 
   // The screen as it would look now.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/scratch.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -44,7 +45,7 @@ void Panel::Draw(DrawList& list) {
   for (Ref<Object> above = Owner().Parent(); above; above = above->Parent()) look.Take(*above);
   items_.clear();
   Gather(Owner(), look);
-  std::stable_sort(items_.begin(), items_.end(),
+  InsertionSort(items_,
                    [](const Item& a, const Item& b) { return a.widget->depth < b.widget->depth; });
   for (const Item& item : items_) {
     if (item.look.clip) list.PushClip(*item.look.clip);

@@ -23,7 +23,7 @@ struct Candidate {
   int widgetDepth = 0;
   float nearness = 0;
   float smallness = 0;
-  std::vector<int> treePlace{};
+  Scratch<int> treePlace{};
 
   bool operator<(const Candidate& other) const { return Rank() < other.Rank(); }
   std::tuple<SortKey, int, float, float, const std::vector<int>&> Rank() const {
@@ -48,12 +48,20 @@ bool IsClippedAway(const Object& object, Vec2 world) {
   return false;
 }
 
+SortKey TopKeyWithin(const Object& object) {
+  SortKey top = kUndrawn;
+  for (const auto& component : object.Components()) {
+    if (auto* renderer = dynamic_cast<Renderer*>(component.get())) top = std::max(top, renderer->Key());
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    if (object.Child(i)->ActiveSelf()) top = std::max(top, TopKeyWithin(*object.Child(i)));
+  }
+  return top;
+}
+
 SortKey DrawnKey(const Object& object) {
   if (const Ref<Renderer> own = object.Get<Renderer>()) return own->Key();
-  SortKey top = kUndrawn;
-  for (const Ref<Renderer>& below : object.GetAllInChildren<Renderer>()) {
-    top = std::max(top, below->Key());
-  }
+  const SortKey top = TopKeyWithin(object);
   const Ref<Renderer> above = top == kUndrawn ? object.GetInParents<Renderer>() : nullptr;
   return above ? above->Key() : top;
 }
@@ -77,7 +85,7 @@ Candidate Rank(const Collider& collider) {
   return ranked;
 }
 
-Ref<Object> Topmost(std::vector<Candidate> candidates) {
+Ref<Object> Topmost(Scratch<Candidate> candidates) {
   Object* top = nullptr;
   while (!candidates.empty()) {
     top = std::max_element(candidates.begin(), candidates.end())->object;
@@ -92,7 +100,7 @@ Ref<Object> Pick(Vec2 screenPoint, LayerMask mask, bool takersOnly) {
   const std::vector<Ref<Camera>>& cameras = Camera::All();
   for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
     const Vec2 world = (*camera)->ScreenToWorld(screenPoint);
-    std::vector<Candidate> candidates;
+    Scratch<Candidate> candidates;
     for (const Ref<Collider>& hit : Physics::AtPoint(world, {mask.bits & (*camera)->mask.bits})) {
       if (takersOnly && !TakesPointer(hit->Owner())) continue;
       if (!IsClippedAway(hit->Owner(), world)) candidates.push_back(Rank(*hit));
