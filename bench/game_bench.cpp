@@ -15,7 +15,8 @@ namespace play {
 namespace {
 
 constexpr int kRooms = 31;
-constexpr const char* kOtherLevels[] = {"Secret", "Story1", "Story2", "Story3", "Story4", "StoryFail"};
+constexpr const char* kOtherLevels[] = {"Secret", "Story1", "Story2",
+                                        "Story3", "Story4", "StoryFail"};
 
 // Rooms by their numbers, then the other levels.
 std::string LevelId(int64_t number) {
@@ -41,9 +42,11 @@ enum class View { Headless, Window };
 
 // A saved game, continued in room 2 at 1920 x 1080, running as fast as it can.
 struct Game {
-  explicit Game(View view) : player({.show = view == View::Window, .paced = false, .stats = &stats}) {
+  explicit Game(View view)
+      : player({.show = view == View::Window, .paced = false, .stats = &stats}) {
     Log::SetEcho(true, LogLevel::Warning);
-    for (const char* step : {"given level 2", "until page Menu", "click @Continue", "until control"}) {
+    for (const char* step :
+         {"given level 2", "until page Menu", "click @Continue", "until control"}) {
       player.Do(step);
     }
   }
@@ -54,12 +57,14 @@ struct Game {
     game::Zub::GotoLevel({.level = level});
     player.Frames(3);
     player.WaitFor([] { return !game::ZubManager::IsLoading(); }, 60);
-    if (game::ZubManager::Current()->CurrentLevel() != level) throw Failure("cannot enter " + level);
+    if (game::ZubManager::Current()->CurrentLevel() != level)
+      throw Failure("cannot enter " + level);
   }
 
   // Sends the hero left and right for ten seconds.
   void Stroll() {
-    for (const char* step : {"stick left 1 0 2", "stick left -1 0 3", "stick left 1 0 3", "stick left -1 0 2"}) {
+    for (const char* step :
+         {"stick left 1 0 2", "stick left -1 0 3", "stick left 1 0 3", "stick left -1 0 2"}) {
       player.Do(step);
     }
   }

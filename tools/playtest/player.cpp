@@ -20,7 +20,8 @@ namespace play {
 
 using namespace game;
 
-Player::Player(const PlayOptions& play) : options(play.game), show_(play.show), paced_(play.show && play.paced), stats_(play.stats) {
+Player::Player(const PlayOptions& play)
+    : options(play.game), show_(play.show), paced_(play.show && play.paced), stats_(play.stats) {
   if (options.edition.empty()) options.edition = "desktop";
   if (options.dataDir.empty()) options.dataDir = temp_.Path();
   if (options.window.width == 0) options.window = {1920, 1080};

@@ -27,7 +27,7 @@ struct Stats {
 struct PlayOptions {
   app::Options game;
   bool show = false;
-  bool paced = true;  // A shown game keeps to real time.
+  bool paced = true;       // A shown game keeps to real time.
   Stats* stats = nullptr;  // With these, pictures are decoded as in a window, so loads count them.
 };
 

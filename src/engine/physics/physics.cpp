@@ -17,8 +17,7 @@ Physics::Hits Ranked(LayerMask mask, Rank rank) {
     if (!mask.Has(collider->Owner().Layer())) continue;
     if (const std::optional<float> place = rank(*collider)) found.emplace_back(*place, collider);
   }
-  InsertionSort(found,
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  InsertionSort(found, [](const auto& a, const auto& b) { return a.first < b.first; });
   Physics::Hits hits;
   for (const auto& entry : found) hits.emplace_back(entry.second);
   return hits;

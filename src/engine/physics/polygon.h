@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/scratch.h"
 #include "engine/core/math.h"
+#include "engine/core/scratch.h"
 
 namespace engine {
 

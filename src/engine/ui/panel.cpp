@@ -46,7 +46,7 @@ void Panel::Draw(DrawList& list) {
   items_.clear();
   Gather(Owner(), look);
   InsertionSort(items_,
-                   [](const Item& a, const Item& b) { return a.widget->depth < b.widget->depth; });
+                [](const Item& a, const Item& b) { return a.widget->depth < b.widget->depth; });
   for (const Item& item : items_) {
     if (item.look.clip) list.PushClip(*item.look.clip);
     item.widget->Draw(list, Clamp01(item.look.opacity));

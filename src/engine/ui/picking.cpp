@@ -51,7 +51,8 @@ bool IsClippedAway(const Object& object, Vec2 world) {
 SortKey TopKeyWithin(const Object& object) {
   SortKey top = kUndrawn;
   for (const auto& component : object.Components()) {
-    if (auto* renderer = dynamic_cast<Renderer*>(component.get())) top = std::max(top, renderer->Key());
+    if (auto* renderer = dynamic_cast<Renderer*>(component.get()))
+      top = std::max(top, renderer->Key());
   }
   for (int i = 0; i < object.ChildCount(); ++i) {
     if (object.Child(i)->ActiveSelf()) top = std::max(top, TopKeyWithin(*object.Child(i)));
