@@ -73,7 +73,7 @@ struct Game {
   Player player;
 };
 
-// Update and draw list while the hero walks, then the allocations of ten idle seconds.
+// Update and draw list while the hero walks, then how many of 600 idle frames allocate.
 void RoomFrames(benchmark::State& state) {
   Game game(View::Headless);
   game.Enter(LevelId(state.range(0)));
@@ -85,9 +85,13 @@ void RoomFrames(benchmark::State& state) {
 
   game.player.Wait(10);
   game.stats.frameMs.clear();
-  const int64_t before = AllocationCount();
-  game.player.Wait(10);
-  state.counters["idle_allocations"] = static_cast<double>(AllocationCount() - before);
+  int allocating = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    const int64_t before = AllocationCount();
+    game.player.Frames();
+    allocating += AllocationCount() > before ? 1 : 0;
+  }
+  state.counters["allocating_frames"] = allocating;
 }
 BENCHMARK(RoomFrames)->DenseRange(1, kRooms)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,11 @@
 #include "engine/platform/sound_card.h"
 
 namespace engine {
+namespace {
+
+constexpr size_t kLongClipBytes = 64 * 1024;
+
+}  // namespace
 
 Speakers& Speakers::Current() {
   static PerRun<Speakers> speakers;
@@ -39,6 +44,11 @@ void Speakers::Preload(const std::string& clip) {
 Mixer::VoiceId Speakers::Play(const std::string& clip, bool loop, Mixer::Levels levels, float pitch,
                               float fadeSeconds) {
   if (!mixer_) return 0;
+  // Music and ambiences that have ended are read again when they are next wanted.
+  std::erase_if(clips_, [&clip](const auto& entry) {
+    const auto& [name, held] = entry;
+    return name != clip && held.use_count() == 1 && !held->damaged && held->bytes.size() > kLongClipBytes;
+  });
   Preload(clip);
   const std::shared_ptr<Clip>& loaded = clips_[clip];
   auto stream = loaded ? ClipStream::Open(loaded, loop) : nullptr;

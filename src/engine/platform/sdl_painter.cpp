@@ -23,8 +23,12 @@ class SdlPainter final : public WindowPainter {
  public:
   explicit SdlPainter(SDL_Window& window) {
     // Left to itself the allocator keeps the memory of freed pictures.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 1);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Nothing here needs SDL's shaders, which serve video formats, or a depth buffer.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     renderer_.reset(SDL_CreateRenderer(&window, -1, 0));
     if (!renderer_) throw Error(std::string("cannot draw on the window: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);

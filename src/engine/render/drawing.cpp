@@ -42,6 +42,7 @@ void Drawing::Start() {
     Texture::SetDecoding(Texture::Decoding::InBackground);
   }
   Frame::On(Phase::Draw).Add(&BuildFrame);
+  Scenes::OnLoading().Add(&Texture::ReleaseUnused);
   Scenes::OnLoaded().Add([](const std::string&) { Texture::ReleaseIdle(); });
 }
 

@@ -132,6 +132,13 @@ void Texture::ReleaseIdle() {
   }
 }
 
+void Texture::ReleaseUnused() {
+  for (const auto& entry : opened()) {
+    const std::shared_ptr<Texture> texture = entry.second.lock();
+    if (texture && !texture->IsDecoding()) texture->job_.reset();
+  }
+}
+
 Texture::Texture(Image image) {
   header_.columns = image.width;
   header_.rows = image.height;

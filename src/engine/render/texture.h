@@ -27,6 +27,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // For when a scene has loaded: lets go of the pixels that nothing has asked for since the last
   // call, even though a stored template still holds their picture. Small ones stay if drawn.
   static void ReleaseIdle();
+  // For when a scene begins to load: lets go of what was decoded ahead and never used, such as the
+  // old scene's closed popups.
+  static void ReleaseUnused();
 
   explicit Texture(Image image);
   Texture(std::string name, std::string file, PictureHeader header);

@@ -17,6 +17,7 @@ constexpr std::string_view kTemplateSuffix = ".yaml";
 struct SceneState {
   std::vector<std::shared_ptr<SceneLoad>> loads;
   std::map<std::string, Ref<Object>, std::less<>> templateRoots;
+  CallbackList<> loading;
   CallbackList<const std::string&> loaded;
   CallbackList<const std::string&, const std::string&> failed;
 };
@@ -119,6 +120,7 @@ bool Scenes::Prepare(SceneLoad& load) {
     OnLoadFailed().Raise(load.name_, load.failure_);
     return false;
   }
+  OnLoading().Raise();
   load.root_ = &World::Get().AddRoot(load.name_, false);
   BuildObjects(*data, *load.root_, load.job_);
   return true;
@@ -149,6 +151,7 @@ bool Scenes::SetActive(std::string_view name) {
   return static_cast<bool>(root);
 }
 
+CallbackList<>& Scenes::OnLoading() { return state().loading; }
 CallbackList<const std::string&>& Scenes::OnLoaded() { return state().loaded; }
 
 CallbackList<const std::string&, const std::string&>& Scenes::OnLoadFailed() {

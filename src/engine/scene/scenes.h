@@ -54,6 +54,8 @@ class Scenes {
   static const std::string& ActiveName();
   static bool SetActive(std::string_view name);
 
+  // Before a scene's objects are built, while the old scene still runs.
+  static CallbackList<>& OnLoading();
   // After the new objects were created and enabled, before they start.
   static CallbackList<const std::string&>& OnLoaded();
   // With the scene's name and the reason, which has been logged.

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // A cup that opens upward: its hollow spans x 1 to 3 and starts at y 1.
-const Shape kCup(Polygon{{0, 0}, {4, 0}, {4, 3}, {3, 3}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});
+const Shape kCup(Scratch<Vec2>{{0, 0}, {4, 0}, {4, 3}, {3, 3}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});
 
 Shape Box(float x, float y, float width, float height) {
   return Shape(Corners({{x, y}, {x + width, y + height}}));
