@@ -47,7 +47,8 @@ Mixer::VoiceId Speakers::Play(const std::string& clip, bool loop, Mixer::Levels 
   // Music and ambiences that have ended are read again when they are next wanted.
   std::erase_if(clips_, [&clip](const auto& entry) {
     const auto& [name, held] = entry;
-    return name != clip && held.use_count() == 1 && !held->damaged && held->bytes.size() > kLongClipBytes;
+    return name != clip && held.use_count() == 1 && !held->damaged &&
+           held->bytes.size() > kLongClipBytes;
   });
   Preload(clip);
   const std::shared_ptr<Clip>& loaded = clips_[clip];
