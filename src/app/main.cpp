@@ -32,11 +32,11 @@ void Play(app::Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::Options options;
-  CLI::App parser("A boy searches a house of thirty-one odd rooms for his father.", "thirtyone");
-  app::AddOptions(parser, options);
-  app::ParseOrExit(parser, argc, argv);
   try {
+    app::Options options;
+    CLI::App parser("A boy searches a house of thirty-one odd rooms for his father.", "thirtyone");
+    app::AddOptions(parser, options);
+    app::ParseOrExit(parser, argc, argv);
     Play(options);
     return 0;
   } catch (const std::exception& error) {

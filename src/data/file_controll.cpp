@@ -31,7 +31,8 @@ constexpr EncodingInfo kEncodings[] = {{Encoding::Utf8, "UTF-8", "\xEF\xBB\xBF",
 // What is not of the encoding becomes U+FFFD.
 std::string ToUtf8(std::string bytes, const EncodingInfo& from) {
   const iconv_t converter = iconv_open("UTF-8", from.name);
-  if (converter == iconv_t(-1)) throw FileError(fmt::format("cannot decode {}", from.name));
+  if (reinterpret_cast<intptr_t>(converter) == -1)
+    throw FileError(fmt::format("cannot decode {}", from.name));
   constexpr std::string_view kReplacement = "\uFFFD";
   std::string text(bytes.size() * kReplacement.size(), '\0');
   char* in = bytes.data();

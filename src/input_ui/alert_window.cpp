@@ -24,7 +24,8 @@ void AlertWindow::Show(const std::string& content, AlertButtonType buttonType,
                        Callback<> confirmAction, Callback<> cancleAction, Callback<> closeAction) {
   if (!ZubManager::IsReady()) return;
   GUIControl::OpenWindow(ScreenName::Alert, false,
-                         {content, buttonType, confirmAction, cancleAction, closeAction});
+                         {content, buttonType, std::move(confirmAction), std::move(cancleAction),
+                          std::move(closeAction)});
 }
 
 void AlertWindow::Show(const std::string& content, Callback<> confirmAction) {
@@ -53,6 +54,7 @@ void AlertWindow::OnClosing() {
   if (std::exchange(awaitsAnswer_, false)) closeAction();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): closing may replace the stored callback.
 void AlertWindow::Answer(Callback<> action) {
   if (!awaitsAnswer_) return;
   CloseScreen();

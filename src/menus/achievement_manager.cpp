@@ -9,7 +9,7 @@ namespace {
 
 PerRun<AchievementManager> instance;
 
-std::string Key(const std::string& id) { return "Achievement_" + id; }
+std::string SaveKey(const std::string& id) { return "Achievement_" + id; }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void AchievementManager::ReportProgress(const std::string& id, double progress, 
 void AchievementManager::SetAchieveProgress(const std::string& id, float progress) {
   progress = std::min(progress, kFinished);
   achievementProgress[id] = progress;
-  SaveDataManager::SetData(Key(id), progress);
+  SaveDataManager::SetData(SaveKey(id), progress);
 
   const std::optional<AchievementId> achievement = ParseEnum<AchievementId>(id);
   if (progress != kFinished || !achievement) return;
@@ -35,7 +35,7 @@ void AchievementManager::SetAchieveProgress(const std::string& id, float progres
 
 float AchievementManager::GetAchieveProgress(const std::string& id) {
   const auto [entry, isNew] = achievementProgress.try_emplace(id);
-  if (isNew) entry->second = SaveDataManager::GetData(Key(id), 0.0f);
+  if (isNew) entry->second = SaveDataManager::GetData(SaveKey(id), 0.0f);
   return entry->second;
 }
 
@@ -48,7 +48,7 @@ void AchievementManager::Init() {
 void AchievementManager::Clean() {
   CleanCache();
   for (const AchievementId id : EnumValues<AchievementId>()) {
-    if (id != AchievementId::none) SaveDataManager::DeleteData(Key(EnumName(id)));
+    if (id != AchievementId::none) SaveDataManager::DeleteData(SaveKey(EnumName(id)));
   }
 }
 

@@ -48,11 +48,12 @@ size_t Check(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::Options options;
-  CLI::App parser("Checks the game's content.", "check-content");
-  parser.add_option("--content", options.content, "Another built content folder; may be repeated");
-  app::ParseOrExit(parser, argc, argv);
   try {
+    app::Options options;
+    CLI::App parser("Checks the game's content.", "check-content");
+    parser.add_option("--content", options.content,
+                      "Another built content folder; may be repeated");
+    app::ParseOrExit(parser, argc, argv);
     return Check(options) == 0 ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "check-content: {}\n", error.what());

@@ -53,7 +53,7 @@ void PrintStats(Stats& stats, double wallSeconds) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   PlayOptions options;
   std::vector<std::string> scripts;
   bool withStats = false, verbose = false;
@@ -80,4 +80,7 @@ int main(int argc, char** argv) {
   fmt::print("{} passed, {} failed\n", passed, scripts.size() - passed);
   if (withStats) PrintStats(stats, RealTime::Seconds() - began);
   return passed == scripts.size() ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "playtest: {}\n", error.what());
+  return 1;
 }

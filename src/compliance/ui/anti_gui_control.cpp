@@ -123,7 +123,7 @@ Ref<AntiWindow> AntiGUIControl::CurrentWindow() { return GetWindow(CurrentWindow
 std::vector<std::string> AntiGUIControl::CurrentWindowList() { return manager().showWindowList; }
 bool AntiGUIControl::IsWindow(Ref<AntiScreen> screen) { return bool(screen.As<AntiWindow>()); }
 
-void AntiGUIControl::CleanWindow(std::string name) {
+void AntiGUIControl::CleanWindow(const std::string& name) {
   if (const Ref<AntiWindow> window = manager().cacheWindows[name]) Destroy(&window->Owner());
   manager().cacheWindows.erase(name);
   Unlist(name);

@@ -45,7 +45,7 @@ class AntiGUIControl {
   static std::vector<std::string> CurrentWindowList();
   static bool IsWindow(Ref<AntiScreen> screen);
 
-  static void CleanWindow(std::string name);
+  static void CleanWindow(const std::string& name);
   // Destroys the windows that are closed.
   static void CleanWindowCache();
   static void CleanUICache() { CleanWindowCache(); }

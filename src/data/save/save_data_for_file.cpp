@@ -241,7 +241,7 @@ std::string SaveDataForFile::NewestGoodBackup() const {
 // Writes the bytes under a name that holds nothing else, and returns its path.
 std::string SaveDataForFile::SetAside(Text bytes) const {
   for (int number = 1;; ++number) {
-    const std::string path =
+    std::string path =
         fmt::format("{}/{}_{}-{}{}", DamagedFolderPath(), FileName(), Stamp(), number, kExtension);
     if (Files::ReadIfExists(path).value_or(bytes) != bytes) continue;
     WriteFile(DamagedFolderPath(), path, bytes);

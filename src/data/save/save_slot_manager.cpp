@@ -97,31 +97,33 @@ Ref<SlotDescriptionData> SaveSlotManager::SlotDescriptionData() {
 void SaveSlotManager::SaveSlot(Text slotName, const std::optional<SlotParamData>& slotParamData,
                                SuccessHandle successHandle, ErrorHandle failHandle) {
   const SlotParamData data = slotParamData.value_or(SlotParamData());
-  const auto saved = [info = data.info,
-                      answer = Announced(OnSlotSaveSuccessHandle, successHandle)](Text slot) {
+  const auto saved = [info = data.info, answer = Announced(OnSlotSaveSuccessHandle,
+                                                           std::move(successHandle))](Text slot) {
     if (IsEnable()) SlotDescriptionData()->SaveSlotParam(slot, info);
     SlotChanged(slot);
     answer(slot);
   };
   const SlotSaveParam param{data.icon};
   SaveDataManager::Default().SaveSlot(slotName, param.icon ? &param : nullptr, saved,
-                                      Announced(OnSlotSaveFailHandle, failHandle));
+                                      Announced(OnSlotSaveFailHandle, std::move(failHandle)));
 }
 
 void SaveSlotManager::LoadSlot(Text slotName, SuccessHandle successHandle, ErrorHandle failHandle) {
-  SaveDataManager::Default().LoadSlot(slotName, Announced(OnSlotLoadSuccessHandle, successHandle),
-                                      Announced(OnSlotLoadFailHandle, failHandle));
+  SaveDataManager::Default().LoadSlot(slotName,
+                                      Announced(OnSlotLoadSuccessHandle, std::move(successHandle)),
+                                      Announced(OnSlotLoadFailHandle, std::move(failHandle)));
 }
 
 void SaveSlotManager::DeleteSlot(Text slotName, SuccessHandle successHandle,
                                  ErrorHandle failHandle) {
-  const auto deleted = [answer = Announced(OnSlotDeleteSuccessHandle, successHandle)](Text slot) {
-    if (IsEnable()) SlotDescriptionData()->DeleteSlotParam(slot);
-    SlotChanged(slot);
-    answer(slot);
-  };
+  const auto deleted =
+      [answer = Announced(OnSlotDeleteSuccessHandle, std::move(successHandle))](Text slot) {
+        if (IsEnable()) SlotDescriptionData()->DeleteSlotParam(slot);
+        SlotChanged(slot);
+        answer(slot);
+      };
   SaveDataManager::Default().DeleteSlot(slotName, deleted,
-                                        Announced(OnSlotDeleteFailHandle, failHandle));
+                                        Announced(OnSlotDeleteFailHandle, std::move(failHandle)));
 }
 
 bool SaveSlotManager::HasSlot(Text slotName) {

@@ -28,7 +28,6 @@ class AudioSource : public Component {
   void Stop();
   float Volume() const { return volume_; }
   void SetVolume(float volume);
-  bool Muted() const { return muted_; }
   void SetMuted(bool muted);
 
   AudioClip clip;

@@ -102,7 +102,9 @@ void Body::PushOut(const Collider& mine, Vec2 travelled) {
     }
     return pushed;
   };
-  if (!pushOnce() || !pushOnce()) return;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!pushOnce()) return;
+  }
   // Still wedged between two solids, as in a gap too narrow to pass: take the step back.
   if (pushOnce() && lastPosition_) Owner().SetPosition({*lastPosition_, Owner().Position().z});
 }

@@ -31,8 +31,6 @@ void Application::QuitOnSignals() {
   std::signal(SIGTERM, OnSignal);
 }
 
-bool Application::HasFocus() { return state().focused; }
-
 void Application::SetFocus(bool focused) {
   if (state().focused == focused) return;
   state().focused = focused;

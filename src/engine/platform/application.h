@@ -17,7 +17,6 @@ class Application {
   // From now on SIGINT and SIGTERM act like Quit.
   static void QuitOnSignals();
 
-  static bool HasFocus();
   static void SetFocus(bool focused);
   static inline PerRun<CallbackList<bool>> On_Focus;
 

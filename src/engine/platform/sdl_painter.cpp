@@ -15,7 +15,9 @@ namespace engine {
 namespace {
 
 SDL_Color ToSdl(Color color) {
-  const auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
+  const auto byte = [](float value) {
+    return static_cast<Uint8>(RoundToInt(Clamp01(value) * 255));
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

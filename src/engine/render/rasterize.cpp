@@ -18,7 +18,9 @@ Color ToColor(Pixel pixel) {
 }
 
 Pixel ToPixel(Color color) {
-  const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
+  const auto byte = [](float value) {
+    return static_cast<uint8_t>(RoundToInt(Clamp01(value) * 255));
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -17,7 +17,6 @@ class DragItem : public Component, public PointerHandler {
   void StartDragging(Vec2 lift = {});
   // On the item that moves: drops it where it is.
   void StopDragging(Ref<Object> surface = nullptr);
-  bool IsDragging() const { return dragging_; }
 
   void OnDragStart() override;
   void OnDrag(Vec2 delta) override;

@@ -32,7 +32,7 @@ void UpdateRows(std::vector<Ref<AchievementItem>>& items, Grid& grid, Ref<Object
 }  // namespace
 
 std::string AchievementDescription(const AchievementVO& row) {
-  const std::string text = ConfigManager::GetDialogText(row.desc);
+  std::string text = ConfigManager::GetDialogText(row.desc);
   if (row.id != AchievementId::FoundAllScientist) return text;
   return text + fmt::format("[FF3000]({0}/{1})[-]", Progress().FoundedScientistCount(),
                             UserData::TotalScientistCount());
