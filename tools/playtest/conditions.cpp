@@ -153,6 +153,13 @@ Finding Test(Player& player, Words words) {
 
 }  // namespace
 
+void DoIf(Player& player, Words& words) {
+  std::string condition;
+  while (!words.TakeIf("then")) condition += words.Take() + " ";
+  const std::string step = words.TakeRest();
+  if (Test(player, Words(condition)).holds) player.Do(step);
+}
+
 bool DoCheck(Player& player, const std::string& word, Words& words) {
   if (word != "until" && word != "expect") return false;
   const float seconds = word == "until" ? words.TakeWithin(30) : 0;

@@ -50,6 +50,8 @@ void Player::Do(const std::string& step) {
     Shot(words.TakeRest());
   } else if (word == "restart") {
     Restart();
+  } else if (word == "if") {
+    DoIf(*this, words);
   } else if (word == "monkey") {
     DoMonkey(*this, words);
   } else if (!DoCheck(*this, word, words) && !DoInput(*this, word, words)) {

@@ -91,6 +91,7 @@ class Player : public Tracked {
 bool DoInput(Player& player, const std::string& word, Words& words);
 bool DoCheck(Player& player, const std::string& word, Words& words);
 void DoGiven(Player& player, Words& words);
+void DoIf(Player& player, Words& words);
 void DoMonkey(Player& player, Words& words);
 
 template <NamedEnum E>
