@@ -49,3 +49,13 @@ set_tests_properties(programs PROPERTIES LABELS programs TIMEOUT 600)
 add_test(NAME real-window COMMAND xvfb-run -a -s "-screen 0 960x540x24"
   ${PROJECT_SOURCE_DIR}/tests/real_window.sh $<TARGET_FILE:thirtyone>)
 set_tests_properties(real-window PROPERTIES LABELS window TIMEOUT 600)
+
+# The short forms of scripts/abuse.sh.
+function(add_abuse name)
+  add_test(NAME abuse/${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/abuse/${name}.sh $<TARGET_FILE_DIR:playtest> ${ARGN})
+  set_tests_properties(abuse/${name} PROPERTIES LABELS abuse SKIP_RETURN_CODE 77 TIMEOUT 1200)
+endfunction()
+add_abuse(monkey 20)
+add_abuse(disk)
+add_abuse(content 1)

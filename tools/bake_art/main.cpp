@@ -13,6 +13,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/picture_file.h"
+#include "inventory.h"
 #include "paint.h"
 #include "sheet.h"
 
@@ -27,8 +28,6 @@ using engine::Pixel;
 constexpr std::string_view kUsage =
     "usage: bake-art [--kit DIR] [--link NAME FILE]... SOURCE-DIR BUILT-DIR\n"
     "       bake-art [--kit DIR] --preview SHEET.svg OUT.png [ID-TO-HIDE]...\n";
-// Marks a folder as the baker's own: only there does it delete what has no source.
-constexpr std::string_view kMarker = ".baked";
 
 std::string Read(const fs::path& file) {
   std::ostringstream bytes;
@@ -134,12 +133,21 @@ std::map<fs::path, Drawing> CutSheets(const fs::path& source, const std::vector<
   return drawings;
 }
 
+void WriteInventory(const fs::path& built) {
+  std::string lines;
+  for (const fs::path& name : FilesUnder(built)) {
+    if (name == kInventory) continue;
+    lines += Checksum(Read(built / name)) + " " + name.string() + "\n";
+  }
+  Write(built / kInventory, lines);
+}
+
 void Build(const fs::path& source, const fs::path& built, const Sheet::Kit& kit,
            const std::map<fs::path, fs::path>& links) {
   std::set<fs::path> stale = FilesUnder(built);
-  if (stale.erase(kMarker) == 0) {
+  if (stale.erase(kInventory) == 0) {
     if (!stale.empty()) throw std::runtime_error(built.string() + ": holds files of another's");
-    Write(built / kMarker, "");
+    Write(built / kInventory, "");
   }
   std::vector<fs::path> sheets;
   for (const fs::path& name : FilesUnder(source)) {
@@ -167,6 +175,7 @@ void Build(const fs::path& source, const fs::path& built, const Sheet::Kit& kit,
     const auto& [file, drawing] = jobs[index];
     if (!IsBakedFrom(file, drawing->Fingerprint())) Write(file, Baked(*drawing));
   });
+  WriteInventory(built);
 }
 
 void Paste(const Drawing& drawing, const std::string& bytes, Image& page) {

@@ -2,14 +2,18 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <set>
 
 #include "app/game_run.h"
+#include "bake_art/inventory.h"
 #include "data/tables/table_check.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/audio/sound_check.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/io/content.h"
+#include "engine/io/files.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 
@@ -25,6 +29,22 @@ void CheckFile(const std::string& path) {
   } else {
     Scenes::CheckFile(path);
   }
+}
+
+// Many files are named only by code, and half a file may read as a whole one.
+bool IsAsBuilt(const std::string& folder) {
+  const auto inventory = Files::ReadIfExists(fmt::format("{}/{}", folder, bake::kInventory));
+  bool intact = true;
+  for (const std::string& line : Split(inventory.value_or(""), '\n')) {
+    const size_t space = line.find(' ');
+    if (space == line.npos) continue;
+    const std::string path = line.substr(space + 1);
+    const std::optional<std::string> bytes = Files::ReadIfExists(folder + "/" + path);
+    if (bytes && bake::Checksum(*bytes) == line.substr(0, space)) continue;
+    fmt::print("{}: {} since the content was built\n", path, bytes ? "changed" : "removed");
+    intact = false;
+  }
+  return intact;
 }
 
 size_t Check(const app::Options& options) {
@@ -54,6 +74,8 @@ int main(int argc, char** argv) {
     parser.add_option("--content", options.content,
                       "Another built content folder; may be repeated");
     app::ParseOrExit(parser, argc, argv);
+    if (options.content.empty()) options.content = {app::FindContent()};
+    if (!std::all_of(options.content.begin(), options.content.end(), IsAsBuilt)) return 1;
     return Check(options) == 0 ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "check-content: {}\n", error.what());

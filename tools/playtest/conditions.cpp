@@ -160,6 +160,8 @@ void DoIf(Player& player, Words& words) {
   if (Test(player, Words(condition)).holds) player.Do(step);
 }
 
+bool Holds(Player& player, const Words& condition) { return Test(player, condition).holds; }
+
 bool DoCheck(Player& player, const std::string& word, Words& words) {
   if (word != "until" && word != "expect") return false;
   const float seconds = word == "until" ? words.TakeWithin(30) : 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/random.h"
 #include "engine/io/files.h"
 #include "engine/platform/device.h"
 #include "playtest/player.h"
@@ -26,8 +27,20 @@ void Report(Player& player, const std::string& script, const Step& step, const c
   }
 }
 
-bool Play(const std::string& script, const PlayOptions& options) {
-  const std::vector<Step> steps = ReadScript(script);
+// Scripts know the way into every room, puzzle and window, which random input would seldom find.
+void HandOverToMonkey(std::vector<Step>& steps, int seed, float seconds) {
+  const auto first = std::find_if(steps.begin(), steps.end(), [](const Step& step) {
+    return !step.text.starts_with("given ") && !step.text.starts_with("allow ");
+  });
+  if (first == steps.end()) throw Failure("the script has no step for the monkey to follow");
+  const int last = Random(seed).Range(0, static_cast<int>(steps.end() - first));
+  const std::string where = "after " + first[last].where;
+  steps.erase(first + last + 1, steps.end());
+  steps.push_back({where, fmt::format("monkey {} {}", seed, seconds)});
+  steps.push_back({where, "back-out"});
+}
+
+bool Play(const std::string& script, const std::vector<Step>& steps, const PlayOptions& options) {
   Player player(options);
   Step current;
   try {
@@ -57,11 +70,15 @@ int main(int argc, char** argv) try {
   PlayOptions options;
   std::vector<std::string> scripts;
   bool withStats = false, verbose = false;
+  float monkeySeconds = 0;
+  int seed = 1;
   CLI::App parser("Plays scripts against the game.", "playtest");
   app::AddOptions(parser, options.game);
   parser.add_flag("--show", options.show, "Play in a real window, in real time");
   parser.add_flag("--stats", withStats, "End with measurements");
   parser.add_flag("--verbose", verbose, "Print the game's whole log");
+  parser.add_option("--monkey", monkeySeconds, "Break off at a random step for so many seconds of random input");
+  parser.add_option("--seed", seed, "Decides the monkey's step and input");
   parser.add_option("scripts", scripts, "Play scripts")->required()->check(CLI::ExistingFile);
   app::ParseOrExit(parser, argc, argv);
   Log::SetEcho(true, verbose ? LogLevel::Info : LogLevel::Warning);
@@ -72,7 +89,9 @@ int main(int argc, char** argv) try {
   size_t passed = 0;
   for (const std::string& script : scripts) {
     try {
-      passed += Play(script, options) ? 1 : 0;
+      std::vector<Step> steps = ReadScript(script);
+      if (monkeySeconds > 0) HandOverToMonkey(steps, seed, monkeySeconds);
+      passed += Play(script, steps, options) ? 1 : 0;
     } catch (const std::exception& error) {
       fmt::print(stderr, "playtest: {}\n", error.what());
     }

@@ -1,4 +1,4 @@
-// Random input from every device.
+// Random input from every device, and the way back from wherever it has led.
 #include <iterator>
 
 #include "engine/core/random.h"
@@ -92,7 +92,23 @@ class Monkey {
   bool touching_ = false;
 };
 
+bool IsFree(Player& player) {
+  const auto holds = [&player](const char* condition) { return Holds(player, Words(condition)); };
+  if (holds("quit") || holds("control")) return true;
+  return holds("lit") && (holds("page Menu") || holds("page Secret"));
+}
+
 }  // namespace
+
+void DoBackOut(Player& player) {
+  constexpr int kSeconds = 240;
+  for (int second = 0; !IsFree(player); ++second) {
+    if (second == kSeconds) return player.Do("expect control");
+    // Some things can only be confirmed.
+    player.Do(second % 10 == 9 ? "pad a" : "pad b");
+    player.Wait(1);
+  }
+}
 
 void DoMonkey(Player& player, Words& words) {
   Monkey monkey(player, RoundToInt(words.TakeNumber()));

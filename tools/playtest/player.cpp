@@ -54,6 +54,8 @@ void Player::Do(const std::string& step) {
     DoIf(*this, words);
   } else if (word == "monkey") {
     DoMonkey(*this, words);
+  } else if (word == "back-out") {
+    DoBackOut(*this);
   } else if (!DoCheck(*this, word, words) && !DoInput(*this, word, words)) {
     throw Failure(fmt::format("there is no step '{}'", word));
   }

@@ -93,6 +93,9 @@ bool DoCheck(Player& player, const std::string& word, Words& words);
 void DoGiven(Player& player, Words& words);
 void DoIf(Player& player, Words& words);
 void DoMonkey(Player& player, Words& words);
+void DoBackOut(Player& player);
+
+bool Holds(Player& player, const Words& condition);
 
 template <NamedEnum E>
 E TakeEnum(Words& words) {
