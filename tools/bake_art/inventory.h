@@ -1,4 +1,5 @@
-// The list of what the baker put into a folder, by which check-content finds lost and damaged files.
+// The list of what the baker put into a folder, by which check-content finds lost and damaged
+// files.
 #pragma once
 
 #include <string>

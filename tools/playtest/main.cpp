@@ -77,7 +77,8 @@ int main(int argc, char** argv) try {
   parser.add_flag("--show", options.show, "Play in a real window, in real time");
   parser.add_flag("--stats", withStats, "End with measurements");
   parser.add_flag("--verbose", verbose, "Print the game's whole log");
-  parser.add_option("--monkey", monkeySeconds, "Break off at a random step for so many seconds of random input");
+  parser.add_option("--monkey", monkeySeconds,
+                    "Break off at a random step for so many seconds of random input");
   parser.add_option("--seed", seed, "Decides the monkey's step and input");
   parser.add_option("scripts", scripts, "Play scripts")->required()->check(CLI::ExistingFile);
   app::ParseOrExit(parser, argc, argv);
