@@ -34,7 +34,7 @@ class SaveTest : public SceneTest {
   std::shared_ptr<FileStore> MakeStore(Text userId = "") {
     const auto setting = std::make_shared<Zubworks::SaveSettingForFile>();
     setting->autoBackup = true;
-    const auto store = std::make_shared<FileStore>(userId, folder.Path(), "savedata", setting);
+    auto store = std::make_shared<FileStore>(userId, folder.Path(), "savedata", setting);
     SaveDataManager::SetDefault(store);
     return store;
   }
@@ -45,7 +45,7 @@ class SaveTest : public SceneTest {
     return loaded;
   }
   std::shared_ptr<FileStore> OpenStore() {
-    const auto store = MakeStore();
+    auto store = MakeStore();
     EXPECT_TRUE(Loads(*store));
     return store;
   }
