@@ -95,6 +95,25 @@ void RoomFrames(benchmark::State& state) {
 }
 BENCHMARK(RoomFrames)->DenseRange(1, kRooms)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The whole game as the tests play it. Run from the top of the repository.
+void HeadlessPlay(benchmark::State& state) {
+  Log::SetEcho(true, LogLevel::Warning);
+  const std::vector<Step> steps = ReadScript("tests/play/full_game_mouse.play");
+  for (auto _ : state) {
+    const double began = RealTime::Seconds();
+    Player player({});
+    const DateTime start = player.clock;
+    for (const Step& step : steps) {
+      if (!step.text.starts_with("shot ")) player.Do(step.text);
+    }
+    player.Finish();
+    const double gameSeconds = static_cast<double>(player.clock.Ticks() - start.Ticks()) / 1e7;
+    state.counters["game_s"] = gameSeconds;
+    state.counters["speedup"] = gameSeconds / (RealTime::Seconds() - began);
+  }
+}
+BENCHMARK(HeadlessPlay)->Iterations(1)->Unit(benchmark::kSecond);
+
 // From the request to the first frame on the screen, on a first visit.
 void WindowLoad(benchmark::State& state) {
   if (!HasDisplay(state)) return;

@@ -14,6 +14,9 @@
 namespace engine {
 namespace {
 
+constexpr int kLargePixels = 640 * 640;
+constexpr int kStaleFrames = 30;
+
 SDL_Color ToSdl(Color color) {
   const auto byte = [](float value) {
     return static_cast<Uint8>(RoundToInt(Clamp01(value) * 255));
@@ -41,6 +44,7 @@ class SdlPainter final : public WindowPainter {
       const auto source = entry.second.source.lock();
       return !source || source->Revision() != entry.second.revision;
     });
+    ++frame_;
     BeginFrame(list);
     for (const DrawList::Quad& quad : list.Quads()) PaintQuad(quad);
     for (const DrawList::Mesh& mesh : list.overlay) {
@@ -59,6 +63,8 @@ class SdlPainter final : public WindowPainter {
   struct Copy {
     std::weak_ptr<Texture> source;
     uint32_t revision = 0;
+    int64_t lastDrawn = 0;
+    bool large = false;
     bool opaque = false;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle{nullptr, SDL_DestroyTexture};
   };
@@ -133,7 +139,10 @@ class SdlPainter final : public WindowPainter {
   const Copy& CopyOf(Texture& texture, int level, bool silhouette) {
     const auto [entry, added] = copies_.try_emplace({&texture, level, silhouette});
     Copy& copy = entry->second;
+    copy.lastDrawn = frame_;
     if (!added) return copy;
+    copy.large = texture.Header().columns * texture.Header().rows > kLargePixels;
+    if (copy.large) DropStaleCopies();
     if (silhouette) {
       Image white = texture.Pixels(level);
       for (Pixel& pixel : white.pixels) pixel = {255, 255, 255, pixel.a};
@@ -145,6 +154,13 @@ class SdlPainter final : public WindowPainter {
     copy.revision = texture.Revision();
     texture.PixelsUploaded();
     return copy;
+  }
+
+  // Makes room: the large pictures of a closed window are decoded again if it reopens.
+  void DropStaleCopies() {
+    std::erase_if(copies_, [this](const auto& entry) {
+      return entry.second.large && frame_ - entry.second.lastDrawn > kStaleFrames;
+    });
   }
 
   void Upload(const Image& image, Copy& copy) {
@@ -159,6 +175,7 @@ class SdlPainter final : public WindowPainter {
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_{nullptr, SDL_DestroyRenderer};
   std::map<std::tuple<const Texture*, int, bool>, Copy> copies_;
   std::vector<SDL_Vertex> vertices_;
+  int64_t frame_ = 0;
   Batch batch_;
   Affine toWindow_;
 };
