@@ -72,7 +72,7 @@ class ControlsTest : public SceneTest {
   }
   std::vector<std::string> Click(SDL_GameControllerButton button) {
     SDL_JoystickSetVirtualButton(joystick_, button, SDL_PRESSED);
-    const std::vector<std::string> heard = Frame();
+    std::vector<std::string> heard = Frame();
     SDL_JoystickSetVirtualButton(joystick_, button, SDL_RELEASED);
     Frame();
     return heard;
