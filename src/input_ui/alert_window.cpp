@@ -21,15 +21,15 @@ void AlertWindow::Describe(Type<AlertWindow>& type) {
 }
 
 void AlertWindow::Show(const std::string& content, AlertButtonType buttonType,
-                       Callback<> confirmAction, Callback<> cancleAction, Callback<> closeAction) {
+                       const Callback<>& confirmAction, const Callback<>& cancleAction, const Callback<>& closeAction) {
   if (!ZubManager::IsReady()) return;
   GUIControl::OpenWindow(ScreenName::Alert, false,
-                         {content, buttonType, std::move(confirmAction), std::move(cancleAction),
-                          std::move(closeAction)});
+                         {content, buttonType, confirmAction, cancleAction,
+                          closeAction});
 }
 
-void AlertWindow::Show(const std::string& content, Callback<> confirmAction) {
-  Show(content, AlertButtonType::confirmAndCancel, std::move(confirmAction));
+void AlertWindow::Show(const std::string& content, const Callback<>& confirmAction) {
+  Show(content, AlertButtonType::confirmAndCancel, confirmAction);
 }
 
 void AlertWindow::OnShowIng(const Values& args) {

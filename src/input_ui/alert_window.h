@@ -23,10 +23,10 @@ class AlertWindow : public ZubWindow {
   // before the manager is ready, or while an alert is open.
   static void Show(const std::string& content,
                    AlertButtonType buttonType = AlertButtonType::confirm,
-                   Callback<> confirmAction = {}, Callback<> cancleAction = {},
-                   Callback<> closeAction = {});
+                   const Callback<>& confirmAction = {}, const Callback<>& cancleAction = {},
+                   const Callback<>& closeAction = {});
   // With both buttons.
-  static void Show(const std::string& content, Callback<> confirmAction);
+  static void Show(const std::string& content, const Callback<>& confirmAction);
 
   void ConfirmHandle() { Answer(confirm); }
   void CancleHandle() { Answer(cancle); }
