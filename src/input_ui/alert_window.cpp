@@ -21,11 +21,11 @@ void AlertWindow::Describe(Type<AlertWindow>& type) {
 }
 
 void AlertWindow::Show(const std::string& content, AlertButtonType buttonType,
-                       const Callback<>& confirmAction, const Callback<>& cancleAction, const Callback<>& closeAction) {
+                       const Callback<>& confirmAction, const Callback<>& cancleAction,
+                       const Callback<>& closeAction) {
   if (!ZubManager::IsReady()) return;
   GUIControl::OpenWindow(ScreenName::Alert, false,
-                         {content, buttonType, confirmAction, cancleAction,
-                          closeAction});
+                         {content, buttonType, confirmAction, cancleAction, closeAction});
 }
 
 void AlertWindow::Show(const std::string& content, const Callback<>& confirmAction) {
