@@ -8,11 +8,11 @@ namespace {
 // Twenty boxes in staggered rows, so that a walk across the room has to weave between them.
 WalkableArea ClutteredRoom() {
   std::vector<WalkableArea::Obstacle> obstacles;
-  for (float column = 0; column < 5; ++column) {
-    for (float row = 0; row < 4; ++row) {
-      const float stagger = static_cast<int>(column) % 2 == 0 ? 0 : 1.1f;
+  for (int column = 0; column < 5; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      const float stagger = column % 2 == 0 ? 0 : 1.1f;
       obstacles.push_back(
-          {Corners(Rect::Around({-6 + 3 * column, -3.75f + 2.1f * row + stagger}, {1, 1.3f}))});
+          {Corners(Rect::Around({-6 + 3.f * column, -3.75f + 2.1f * row + stagger}, {1, 1.3f}))});
     }
   }
   return {{Corners({{-9, -5}, {9, 5}})}, obstacles, 0.15f};
