@@ -115,6 +115,31 @@ TEST_F(SoundComponentsTest, EmittersAreHeardFromTheListenersPlaceAndEchoInZones)
   EXPECT_GT(Hear(0.3f).Peak(), 0.02);
 }
 
+TEST_F(SoundComponentsTest, AnEchoFadesAlongAPortal) {
+  Load(R"(
+- { name: Cave, at: [-20, 0], BoxCollider: { size: 4 }, SoundZone: { auxBus: Cavern, level: 0.8 } }
+- { name: Mouth, BoxCollider: { size: 10 }, SoundPortal: { left: Cave } }
+- { name: Bat, Body: {}, CircleCollider: {}, AnimationSound: {} })");
+  const auto echoAt = [this](float x) {
+    At("Bat")->SetPosition({x, 0, 0});
+    Hear(3);
+    AudioCtrl::PlaySound("Click", At("Bat"));
+    Hear(0.2f);
+    return Hear(0.3f).Peak();
+  };
+  const float inner = echoAt(-4), outer = echoAt(4);
+  EXPECT_GT(outer, 0);
+  EXPECT_GT(inner, 3 * outer);
+}
+
+TEST_F(SoundComponentsTest, APlainSourceSoundsWhileItIsEnabled) {
+  Load("- { name: Bell, AudioSource: { clip: Effects/Gong, loop: true, playOnEnable: true } }");
+  EXPECT_GT(Hear(0.3f).Level(), 0.002);
+  At("Bell")->SetActive(false);
+  Hear(0.1f);
+  EXPECT_EQ(Hear(0.1f).Peak(), 0);
+}
+
 TEST_F(SoundComponentsTest, TheRadioClearsTowardsItsStation) {
   AudioCtrl::PlaySound("Radio_Play");
   Hear(0.4f);

@@ -35,15 +35,6 @@ const Animation* SkeletonData::FindAnimation(std::string_view name) const {
   return nullptr;
 }
 
-bool SkeletonData::HasEvent(std::string_view name) const {
-  for (const Animation& animation : animations) {
-    for (const Animation::Event& event : animation.events) {
-      if (event.name == name) return true;
-    }
-  }
-  return false;
-}
-
 SkeletonAsset SkeletonAsset::Load(std::string_view path) {
   static PerRun<std::map<std::string, SkeletonAsset, std::less<>>> loaded;
   if (const auto found = loaded().find(path); found != loaded().end()) return found->second;

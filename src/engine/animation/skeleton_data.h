@@ -67,7 +67,6 @@ struct SkeletonData {
   // -1 and null when there is none.
   int FindBone(std::string_view name) const;
   const Animation* FindAnimation(std::string_view name) const;
-  bool HasEvent(std::string_view name) const;
 
   std::vector<Bone> bones;  // In drawing order, after the root `all`.
   std::vector<int> parentsFirst;

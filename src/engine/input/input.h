@@ -54,7 +54,6 @@ class Input {
   static bool MouseMoved();
   static bool MouseHeld(MouseButton button) { return Controls().Value(button) > 0; }
   static bool MouseDown(MouseButton button) { return Change(button) > 0; }
-  static bool MouseUp(MouseButton button) { return Change(button) < 0; }
   static float Wheel();
 
   // Touches never move the mouse, nor does the mouse appear among them.

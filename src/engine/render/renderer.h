@@ -64,8 +64,6 @@ class Renderer : public Component, public Bounded {
   SortKey Key() const { return {sortingLayer.rank, order, depth, -Owner().Position().z, serial_}; }
   // What to draw with: the colour, faded.
   Color Tint() const { return color.WithAlpha(color.a * fade); }
-  // Whether any of it was in view in the last frame.
-  bool IsVisible() const { return visible_; }
 
   SortingLayer sortingLayer;
   int order = 0;
@@ -84,7 +82,7 @@ class Renderer : public Component, public Bounded {
 
   Ref<ClipScope> clip_;
   uint32_t serial_;
-  bool visible_ = false;
+  bool visible_ = false;  // Whether any of it was in view in the last frame.
   bool listed_ = false;
 };
 

@@ -51,10 +51,6 @@ void Component::CancelTimer(std::string_view method) {
                 [&](const Timer& t) { return t.owner == this && t.method->name == method; });
 }
 
-void Component::CancelTimers() {
-  std::erase_if(timers(), [&](const Timer& t) { return t.owner == this; });
-}
-
 bool Component::HasTimer(std::string_view method) const {
   return std::any_of(timers().begin(), timers().end(),
                      [&](const Timer& t) { return t.owner == this && t.method->name == method; });

@@ -20,8 +20,6 @@ class Component : public Tracked {
 
   Object& Owner() const { return *owner_; }
   const TypeInfo& Class() const { return *class_; }
-  // Tells two components of one class on one object apart: `TweenAlpha#out` in scene data.
-  const std::string& Alias() const { return alias_; }
   // Whether "Class" or "Class#alias" names it; a base class will do.
   bool AnswersTo(std::string_view key) const;
 
@@ -40,7 +38,6 @@ class Component : public Tracked {
   void StartTimer(std::string_view method, float seconds);
   void RepeatTimer(std::string_view method, float first, float interval);
   void CancelTimer(std::string_view method);
-  void CancelTimers();
   bool HasTimer(std::string_view method) const;
 
   // Runs the first step inside the call. Routines end when the object is deactivated, and an
@@ -67,7 +64,8 @@ class Component : public Tracked {
 
   Object* owner_ = nullptr;
   const TypeInfo* class_ = nullptr;
-  std::string alias_;
+  std::string
+      alias_;  // Tells two of one class on one object apart: `TweenAlpha#out` in scene data.
   int liveIndex_ = -1;
   bool enabled_ = true;
   bool created_ = false;

@@ -143,8 +143,6 @@ bool Scenes::Unload(std::string_view name) {
   return static_cast<bool>(root);
 }
 
-const std::string& Scenes::ActiveName() { return World::Get().ActiveRoot().Name(); }
-
 bool Scenes::SetActive(std::string_view name) {
   const Ref<Object> root = LoadedRoot(name);
   if (root) World::Get().activeRoot = root;

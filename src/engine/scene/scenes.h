@@ -51,7 +51,6 @@ class Scenes {
   static bool Unload(std::string_view name);
 
   // The scene that receives objects made without a parent.
-  static const std::string& ActiveName();
   static bool SetActive(std::string_view name);
 
   // Before a scene's objects are built, while the old scene still runs.
