@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/build.sh all
-ctest --preset release --parallel "$(nproc)" "$@"
+ctest --preset release --parallel "${JOBS:-$(nproc)}" "$@"
