@@ -175,7 +175,9 @@ void ZubUINavigationItemExt::TakeStartHover() {
 
 void ZubUINavigationItemExt::OnSourceChanged(InputSource source) {
   if (newestStartItem() != this || !IsKeysOrPad(source) || !ActiveAndEnabled()) return;
-  if (!ZubNavigationControl::CurrentHoverItem()) TakeStartHover();
+  if (ZubNavigationControl::CurrentHoverItem()) return;
+  TakeStartHover();
+  if (IsHover()) ZubNavigationControl::CursorBroughtUp();
 }
 
 void ZubUINavigationItemExt::OnDeactivateHandle() {

@@ -1,6 +1,7 @@
 // The one hover cursor that keyboard and pad move, and the items that it rests on.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -93,8 +94,14 @@ class ZubNavigationControl {
   static void MoveUp() { Move(ZubDirection::up); }
   static void MoveDown() { Move(ZubDirection::down); }
 
+  // The first key or pad press on a touch device only brings up the cursor; the controls polling
+  // of that frame takes this and drops the press.
+  static void CursorBroughtUp() { cursorBroughtUp() = true; }
+  static bool TakeCursorBroughtUp() { return std::exchange(cursorBroughtUp(), false); }
+
  private:
   static inline PerRun<Ref<ZubNavigationItem>> currentHoverItem;
+  static inline PerRun<bool> cursorBroughtUp;
 };
 
 // An item on a widget: it shows the hover, and confirm presses it.

@@ -9,6 +9,7 @@
 #include "shell/base/trigger_object.h"
 #include "shell/bridges/console.h"
 #include "shell/bridges/store_channel.h"
+#include "shell/bridges/vex_core.h"
 #include "shell/dev/debugger.h"
 #include "shell/dev/dev_keys.h"
 #include "shell/effects/camera_fade.h"
@@ -49,6 +50,7 @@ void RegisterShell(TypeRegistry& types) {
   types.Add<TemplateObject>();
   types.Add<TriggerObject>();
   types.Add<UIRootSetup>();
+  types.Add<VexCore>();
   types.Add<WENLO::AndroidAddPlatformScript>();
   types.Add<WindowControll>();
   types.Add<XboxGamerTag>();

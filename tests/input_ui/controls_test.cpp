@@ -101,18 +101,25 @@ TEST_F(ControlsTest, EveryFamilysButtonsGoByPositionAndHaveOneRole) {
   const struct {
     Uint16 vendor, product;
     PadFamily family;
-    const char *confirmName, *backButtonRole;
-  } pads[] = {{0x045e, 0x02ea, PadFamily::Xbox, "A", "testGUI"},
-              {0x054c, 0x09cc, PadFamily::PlayStation, "Cross", "pause"},
-              {0x057e, 0x2009, PadFamily::Switch, "B", "pause"},
-              {0x1234, 0x5678, PadFamily::Generic, "A", "pause"}};
+    const char *confirmName, *startName;
+    std::vector<std::string> backButtonHeard;  // in the polling's fixed order
+  } pads[] = {{0x045e, 0x02ea, PadFamily::Xbox, "A", "Menu", {"anykey", "testGUI"}},
+              {0x054c, 0x09cc, PadFamily::PlayStation, "Cross", "Options", {"pause", "anykey"}},
+              {0x057e, 0x2009, PadFamily::Switch, "B", "Plus", {"pause", "anykey"}},
+              {0x1234, 0x5678, PadFamily::Generic, "A", "Start", {"pause", "anykey"}}};
   for (const auto& pad : pads) {
     SCOPED_TRACE(pad.vendor);
     ASSERT_NO_FATAL_FAILURE(Plug(pad.vendor, pad.product));
     EXPECT_THAT(Click(SDL_CONTROLLER_BUTTON_A), ElementsAre("confirm", "anykey"));
-    EXPECT_THAT(Click(SDL_CONTROLLER_BUTTON_START), ElementsAre("pause"));
-    EXPECT_THAT(Click(SDL_CONTROLLER_BUTTON_BACK), ElementsAre(pad.backButtonRole));
-    EXPECT_THAT(Push(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1), ElementsAre("bag"));
+    // Every button is also the "any button", which a story's skip waits for.
+    EXPECT_THAT(Click(SDL_CONTROLLER_BUTTON_START), ElementsAre("pause", "anykey"));
+    EXPECT_EQ(Click(SDL_CONTROLLER_BUTTON_BACK), pad.backButtonHeard);
+    EXPECT_THAT(Click(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), ElementsAre("dialy", "anykey"));
+    EXPECT_THAT(Click(SDL_CONTROLLER_BUTTON_DPAD_UP), ElementsAre("anykey", "0.0,1.0", "press U"));
+    EXPECT_THAT(Push(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1), ElementsAre("bag", "anykey"));
+    EXPECT_THAT(Push(SDL_CONTROLLER_AXIS_LEFTY, -1), ElementsAre("0.0,1.0", "press U"));
+    Push(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    EXPECT_EQ(Config::GetControlIcon(ButtonType::pause), pad.startName);
     EXPECT_EQ(Config::GetCurrentDeviceStype(), pad.family);
     EXPECT_EQ(Config::GetControlIcon(ButtonType::confirm), pad.confirmName);
     using enum ButtonType;

@@ -48,8 +48,11 @@ Directions TwoAxisAction::Released() const {
 }
 
 bool AnyPadButton::IsHeldIn(const ControlState& state) const {
-  return state.Value(PadControl::FaceButton1) > 0 || state.Value(PadControl::FaceButton2) > 0 ||
-         state.Value(PadControl::FaceButton3) > 0 || state.Value(PadControl::FaceButton4) > 0;
+  for (int control = static_cast<int>(PadControl::FaceButton1);
+       control <= static_cast<int>(PadControl::DPadDown); ++control) {
+    if (state.Value(static_cast<PadControl>(control)) > 0) return true;
+  }
+  return false;
 }
 
 }  // namespace engine

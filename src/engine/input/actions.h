@@ -78,7 +78,7 @@ class TwoAxisAction : public ButtonControl {
   const InputAction& up_;
 };
 
-// The face buttons of the pads, as one control.
+// Every button of the pads, the d-pad's among them, as one control.
 class AnyPadButton : public ButtonControl {
  public:
   bool IsHeldIn(const ControlState& state) const override;

@@ -51,7 +51,10 @@ std::string_view Gamepad::ControlName(PadControl control) const {
     case RightTrigger: return byFamily("Right Trigger", "R2", "Right Trigger");
     case LeftStickButton: return "Left Stick Button";
     case RightStickButton: return "Right Stick Button";
-    case Start: return ifPresent("Start");
+    // A family without a button of that name calls the one in its place by its own name.
+    case Start:
+      return MenuButtonsOf(family_).start == Start ? "Start"
+                                                   : ControlName(MenuButtonsOf(family_).start);
     case Select: return ifPresent("Select");
     case Options: return ifPresent("Options");
     case Menu: return ifPresent("Menu");
@@ -74,8 +77,11 @@ std::string_view Gamepad::ControlName(PadControl control) const {
 }
 
 bool Gamepad::AnyButtonWasPressed() const {
-  return WasPressed(PadControl::FaceButton1) || WasPressed(PadControl::FaceButton2) ||
-         WasPressed(PadControl::FaceButton3) || WasPressed(PadControl::FaceButton4);
+  for (int control = static_cast<int>(PadControl::FaceButton1);
+       control <= static_cast<int>(PadControl::DPadDown); ++control) {
+    if (WasPressed(static_cast<PadControl>(control))) return true;
+  }
+  return false;
 }
 
 void Gamepad::SetReading(PadInput input, float value) {

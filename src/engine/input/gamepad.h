@@ -46,7 +46,7 @@ class Gamepad {
   bool IsHeld(PadControl control) const { return Value(control) > 0; }
   bool WasPressed(PadControl control) const { return IsHeld(control) && !WasHeld(control); }
   bool WasReleased(PadControl control) const { return !IsHeld(control) && WasHeld(control); }
-  // The "any button": one of the four face buttons was pressed this frame.
+  // The "any button": a button of any kind, the d-pad's among them, was pressed this frame.
   bool AnyButtonWasPressed() const;
 
   // Driven by Input.
