@@ -57,6 +57,19 @@ TEST_F(BakeArtTest, AKitEditReachesExactlyThePicturesThatUseThePart) {
   EXPECT_FALSE(Files::Exists(Built("Sheet/other")));
 }
 
+TEST_F(BakeArtTest, WhatCanBeUsedIsAlsoBakedWithoutItsRim) {
+  Draw("Kit/style", "<style>.usable{stroke:gold}.a{fill:red}</style>");
+  Draw("Sheet",
+       "<g id='knob'><circle class='a usable' r='9'/></g><circle id='wall' class='a' r='9'/>");
+  ASSERT_EQ(Bake(), "");
+  ASSERT_TRUE(Files::Exists(Built("Sheet/knobPlain")));
+  EXPECT_NE(Files::Read(Built("Sheet/knobPlain")), Files::Read(Built("Sheet/knob")));
+  EXPECT_FALSE(Files::Exists(Built("Sheet/wallPlain")));
+
+  Draw("Sheet", "<circle id='knob' class='usable' r='9'/><circle id='knobPlain' r='9'/>");
+  EXPECT_THAT(Bake(), testing::HasSubstr("is also drawn at"));
+}
+
 TEST_F(BakeArtTest, MistakesAreReportedWithFileAndLine) {
   for (const char* mistake : {
            "<use href='#Nothing'/>",

@@ -159,7 +159,8 @@ std::string Escaped(const std::string& text) {
 // Writes one element, inside its ancestors, as a document of its own.
 class Sheet::Writer {
  public:
-  Writer(const Sheet& sheet, const Kit& kit) {
+  // A plain writer leaves out the rim that marks what can be used.
+  Writer(const Sheet& sheet, const Kit& kit, bool plain = false) : plain_(plain) {
     for (const Sheet& part : kit) sources_.push_back(&part);
     sources_.push_back(&sheet);
   }
@@ -194,7 +195,8 @@ class Sheet::Writer {
     for (const xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
       const std::string name = Text(attribute->name);
       if (name.starts_with("data-") || leftOut.contains(name)) continue;
-      const std::string value = ValueOf(attribute);
+      const std::string value = name == "class" ? Classes(ValueOf(attribute)) : ValueOf(attribute);
+      if (name == "class" && value.empty()) continue;
       out_ += " " + name + "=\"" + Escaped(value) + "\"";
       if (name == "id") written_.insert(value);
       if (name == "href" && !value.starts_with('#')) Fail(node, "href must be #id");
@@ -203,6 +205,16 @@ class Sheet::Writer {
       std::istringstream classes(name == "class" ? value : "");
       for (std::string word; classes >> word;) NoteClass(word, node);
     }
+  }
+
+  std::string Classes(const std::string& value) const {
+    if (!plain_) return value;
+    std::istringstream words(value);
+    std::string kept;
+    for (std::string word; words >> word;) {
+      if (word != kUsable) kept += (kept.empty() ? "" : " ") + word;
+    }
+    return kept;
   }
 
   void NoteClass(const std::string& name, const xmlNode* user) {
@@ -271,6 +283,7 @@ class Sheet::Writer {
   }
 
   std::vector<const Sheet*> sources_;  // The kit, then the sheet.
+  bool plain_ = false;
   std::string out_;
   std::set<std::string> written_, classes_;
   std::vector<std::pair<std::string, const xmlNode*>> wanted_;
@@ -362,12 +375,18 @@ std::vector<Drawing> Sheet::Cut(const Kit& kit) const {
   std::vector<Drawing> drawings;
   if (HasOwnDrawing(root_)) drawings.push_back(CutOut(root_, kit));
   for (const xmlNode* element : pictures_) {
-    if (HasOwnDrawing(element)) drawings.push_back(CutOut(element, kit));
+    if (!HasOwnDrawing(element)) continue;
+    drawings.push_back(CutOut(element, kit));
+    // What can be used also comes without its rim, for once it has been.
+    Drawing plain = CutOut(element, kit, true);
+    if (plain.svg == drawings.back().svg) continue;
+    plain.id += kPlainSuffix;
+    drawings.push_back(std::move(plain));
   }
   return drawings;
 }
 
-Drawing Sheet::CutOut(const xmlNode* element, const Kit& kit) const {
+Drawing Sheet::CutOut(const xmlNode* element, const Kit& kit, bool plain) const {
   const auto view = Numbers(root_, "viewBox", {4});
   if (view.empty()) Fail(root_, "the sheet needs a viewBox");
   Drawing drawing;
@@ -397,7 +416,7 @@ Drawing Sheet::CutOut(const xmlNode* element, const Kit& kit) const {
   drawing.grain = Inherited(element, "data-grain", drawing.slice ? 0 : 1);
   drawing.scale = Inherited(element, "data-scale", 1);
   if (drawing.scale <= 0) Fail(element, "data-scale must be above 0");
-  drawing.svg = Writer(*this, kit).Document(element, drawing.sheet);
+  drawing.svg = Writer(*this, kit, plain).Document(element, drawing.sheet);
   if (wash_ && Inherited(element, "data-wash", 1) != 0) {
     drawing.washSvg = Writer(*this, kit).Document(wash_, drawing.sheet);
   }

@@ -45,6 +45,10 @@ struct StyleRule {
   std::vector<std::set<std::string>> selectors;  // The classes that each one needs.
 };
 
+// The class that marks what can be used, and what a picture holding it is also baked as without it.
+inline constexpr const char* kUsable = "usable";
+inline constexpr const char* kPlainSuffix = "Plain";
+
 // Errors are thrown as std::runtime_error, starting with the file and line.
 class Sheet {
  public:
@@ -62,7 +66,7 @@ class Sheet {
   class Writer;
 
   void Index(const _xmlNode* node, bool drawn);
-  Drawing CutOut(const _xmlNode* element, const Kit& kit) const;
+  Drawing CutOut(const _xmlNode* element, const Kit& kit, bool plain = false) const;
   bool HasOwnDrawing(const _xmlNode* node) const;
   bool IsPicture(const _xmlNode* node) const;
 
