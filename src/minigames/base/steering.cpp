@@ -35,7 +35,12 @@ int DragStep(Vec3 centre, Vec3& start, float stepDegrees) {
   const Vec2 from = (start - centre).xy(), to = (pointer - centre).xy();
   const float anticlockwise = std::atan2(Cross(from, to), Dot(from, to)) * 180 / kPi;
   if (std::abs(anticlockwise) < stepDegrees / 2) return 0;
-  start = pointer;
+  // The start turns on by the step, not up to the pointer, so that a turned thing keeps up with
+  // the pointer rather than running ahead of it.
+  const float turn = (anticlockwise > 0 ? stepDegrees : -stepDegrees) * kPi / 180;
+  const Vec2 turned{from.x * std::cos(turn) - from.y * std::sin(turn),
+                    from.x * std::sin(turn) + from.y * std::cos(turn)};
+  start = Vec3{centre.x + turned.x, centre.y + turned.y, start.z};
   return anticlockwise > 0 ? -1 : 1;
 }
 

@@ -24,7 +24,8 @@ inline ZubDirection StickDirection(ZubDirection h, ZubDirection v) {
 Vec3 PointerInWorld();
 
 // The step, +1 clockwise or -1, that a drag from `start` has made about `centre`, or 0 while it has
-// covered less than half of one. A step moves `start` up to the pointer.
+// covered less than half of one. A step turns `start` on by one step about `centre`, so that steps
+// follow the pointer's turn one for one.
 int DragStep(Vec3 centre, Vec3& start, float stepDegrees);
 // Wraps a step that has just left 0 to `count` - 1.
 int WrapStep(int step, int count);
