@@ -8,7 +8,8 @@ namespace game {
 void FlyEffect::Describe(Type<FlyEffect>& type) {
   type.Extends<BaseObject>()
       .Field("playUiTweens", &FlyEffect::playUiTweens)
-      .Field("tweenPos", &FlyEffect::tweenPos);
+      .Field("tweenPos", &FlyEffect::tweenPos)
+      .Method("StartFly", static_cast<void (FlyEffect::*)(Vec2, Vec2)>(&FlyEffect::StartFly));
 }
 
 void FlyEffect::OnCreate() {

@@ -15,7 +15,9 @@ class FlyEffect : public BaseObject {
  public:
   static void Describe(Type<FlyEffect>& type);
 
-  void StartFly(Vec2 fromPos, Vec2 toPos, Callback<> finish = {});
+  void StartFly(Vec2 fromPos, Vec2 toPos, Callback<> finish);
+  // For scene data, which has no callback to give.
+  void StartFly(Vec2 fromPos, Vec2 toPos) { StartFly(fromPos, toPos, {}); }
 
   Ref<PlayUITweens> playUiTweens;
   Ref<TweenPosition> tweenPos;

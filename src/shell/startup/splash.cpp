@@ -1,6 +1,7 @@
 #include "shell/startup/splash.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/skeletons/skeleton_triggers.h"
 #include "shell/effects/camera_fade.h"
@@ -46,6 +47,11 @@ void LogoLevel::OnStart() {
   BaseObject::OnStart();
   loadSceneAsync = Scenes::LoadInBackground(gotoScene);
   loadSceneAsync->SetAllowActivation(released_);
+}
+
+void LogoLevel::OnTeardownHandle() {
+  BaseObject::OnTeardownHandle();
+  Texture::ReleaseUnused();
 }
 
 Ref<TweenColor> LogoLevel::MaskTweenColor() {

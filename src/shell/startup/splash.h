@@ -54,6 +54,8 @@ class LogoLevel : public BaseObject {
 
  protected:
   void OnStart() override;
+  // The splash's pictures are of no further use.
+  void OnTeardownHandle() override;
 
  private:
   std::shared_ptr<SceneLoad> loadSceneAsync;
