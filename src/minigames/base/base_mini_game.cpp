@@ -11,6 +11,12 @@
 namespace game {
 namespace {
 
+// Above everything that a popup draws, its buttons among them.
+constexpr int kHintOrderInPopup = 100;
+
+}  // namespace
+namespace {
+
 constexpr float kUsualStateThreshold = 0.5f;
 
 }  // namespace
@@ -99,9 +105,12 @@ void BaseMiniGame::ShowPropHint(bool show, Ref<Object> anchor, Callback<> click)
   const Ref<ObjectControl> control = ObjectControl::instance();
   if (!control) return;
   if (!show) return control->CloseHintDialog(&Owner());
-  control->ShowHintDialog(
-      &Owner(),
-      {.openPos = anchor->Position(), .hintType = HintType::prop, .clickHandle = std::move(click)});
+  // Drawn over the popup that opens it, which would otherwise cover it and take its taps.
+  control->ShowHintDialog(&Owner(), {.sortingLayerName = "Popup",
+                                     .sortingOrder = kHintOrderInPopup,
+                                     .openPos = anchor->Position(),
+                                     .hintType = HintType::prop,
+                                     .clickHandle = std::move(click)});
 }
 
 void BaseMiniGame::OnActivateHandle() {

@@ -19,6 +19,7 @@ void BaseLevelItem::SetControlEnable(bool enable) {
 void BaseGameItem::Describe(Type<BaseGameItem>& type) {
   type.Extends<BaseLevelItem>()
       .Field("navItem", &BaseGameItem::navItem)
+      .Method("BindButtonEffect", &BaseGameItem::BindButtonEffect)
       .Method("PressDown", &BaseGameItem::PressDown)
       .Method("PressUp", &BaseGameItem::PressUp)
       .Method("HoverThis", &BaseGameItem::HoverThis);
@@ -33,6 +34,11 @@ void BaseGameItem::OnStart() {
 void BaseGameItem::OnActivateHandle() {
   BaseLevelItem::OnActivateHandle();
   if (isStarted) OnHoverChangedHandle();
+}
+
+void BaseGameItem::OnTeardownHandle() {
+  BaseLevelItem::OnTeardownHandle();
+  if (navItem) navItem->OnNavigationChanged.Remove(this, &BaseGameItem::UpdateHover);
 }
 
 void BaseGameItem::BindButtonEffect(Ref<ButtonEffect> effect) {

@@ -43,6 +43,7 @@ class BaseGameItem : public BaseLevelItem {
 
   void OnStart() override;
   void OnActivateHandle() override;
+  void OnTeardownHandle() override;
 
  private:
   Ref<ButtonEffect> _buttonEffect;
