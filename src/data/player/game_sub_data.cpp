@@ -5,12 +5,17 @@
 namespace game {
 namespace {
 
-constexpr const char* kKey = "GameData";
 PerRun<GameSubData> instance;
 
 }  // namespace
 
 GameSubData& GameSubData::Instance() { return instance(); }
+
+std::optional<std::string> GameSubData::FaultOf(const std::string& text) {
+  std::string error;
+  if (GameData::FromJson(text, error)) return std::nullopt;
+  return "the progress record cannot be read: " + error;
+}
 
 void GameSubData::NewGame() {
   Adopt({});
@@ -24,12 +29,15 @@ void GameSubData::OnSaveBeforeHandle(const std::string& slotName) {
 
 void GameSubData::OnLoadAfterHandle(const std::string& slotName) {
   std::string error;
-  const std::optional<GameData> record = GameData::FromJson(Owner()->GetString(kKey, ""), error);
-  if (!record) {
-    PreserveUnreadable(kKey, error);
-    Owner()->DeleteKey(kKey);  // Dealt with: the second notice of this load finds nothing.
+  std::optional<GameData> record = GameData::FromJson(Owner()->GetString(kKey, ""), error);
+  if (record) {
+    Adopt(std::move(*record));
+    return;
   }
-  Adopt(record.value_or(GameData()));
+  // The flags and props stay, so this is a game in progress, and Continue goes on with it.
+  PreserveUnreadable(kKey, error);
+  NewGame();
+  Owner()->SetString(kKey, gameData.ToJson());  // Dealt with: the second notice reads this.
 }
 
 void GameSubData::Adopt(GameData record) {

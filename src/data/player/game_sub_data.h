@@ -1,6 +1,9 @@
 // Owns the progress record and keeps it in the save, as JSON under "GameData".
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "data/player/game_data.h"
 #include "data/save/sub_save_data.h"
 
@@ -8,7 +11,11 @@ namespace game {
 
 class GameSubData final : public SubSaveData {
  public:
+  static constexpr const char* kKey = "GameData";
+
   static GameSubData& Instance();
+  // Why a stored text is no record, or none.
+  static std::optional<std::string> FaultOf(const std::string& text);
 
   void NewGame();
 

@@ -30,8 +30,6 @@ std::optional<SaveValues> Decode(Text bytes) {
   return values;
 }
 
-bool HoldsData(Text bytes) { return !Decode(bytes).value_or(SaveValues()).empty(); }
-
 Text CheckedName(Text name) {
   if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
     throw FileError("a slot name or user id may hold no path separator or NUL");
@@ -134,19 +132,28 @@ const SaveSettingForFile* SaveDataForFile::CurrentSetting() const {
 
 void SaveDataForFile::OnLoadDataHandle(Text slotName) {
   damaged_ = false;
+  const bool checked = !std::exchange(checkWaived_, false);
   std::string path, json;
   std::optional<std::string> bytes;
   const auto failure = FailureOf([&] {
     path = GetFilePath(slotName);
-    bytes = Files::ReadIfExists(path);
+    if (slotName.empty()) DeleteLeftovers();
+    try {
+      bytes = Files::ReadIfExists(path);
+    } catch (const NotAFileError&) {
+      damaged_ = true;
+      throw;
+    }
     LogInfo((bytes ? "发现存档：" : "未找到存档文件：") + path);
     if (!bytes) return;
     if (CurrentSetting() && CurrentSetting()->autoBackup) BackUpSaveFile(*bytes);
     json = BytesToString(*bytes);
     JsonToValues(json);
+    if (!slotName.empty()) return;
+    if (const auto fault = FaultOf(*bytes, checked)) throw SaveFormatError(*fault);
   });
   if (failure) {
-    damaged_ = bytes.has_value();
+    damaged_ = damaged_ || bytes.has_value();
     LoadDataFail(*failure, slotName);
     LogInfo("存档读取失败：" + *failure + "===");
     return;
@@ -215,14 +222,37 @@ void SaveDataForFile::SaveSlotCapture(Text slotName, const Image& icon) const {
 void SaveDataForFile::BackUpSaveFile(Text bytes) const {
   const auto failure = FailureOf([&] {
     const std::string path = BackupFilePath();
-    if (!HoldsData(bytes) && HoldsData(Files::ReadIfExists(path).value_or(""))) return;
+    if (!IsGood(bytes) && IsGood(Files::ReadIfExists(path).value_or(""))) return;
     Files::CreateFolder(BackupFolderPath());
     Files::Replace(path, bytes);
   });
   if (failure) Log::Error("存档备份失败：{}", *failure);
 }
 
-// Empty when there is none. A backup that cannot be read may be the best one, so that throws.
+bool SaveDataForFile::IsGood(Text bytes) const {
+  const std::optional<SaveValues> values = Decode(bytes);
+  return values && !values->empty() && !(contentCheck_ && contentCheck_(*values));
+}
+
+// Throws when it cannot tell, for want of reading a backup.
+std::optional<std::string> SaveDataForFile::FaultOf(Text bytes, bool checked) const {
+  std::string json;
+  SaveValues values;
+  if (auto failure = FailureOf([&] { values = JsonToValues(json = BytesToString(bytes)); })) {
+    return failure;
+  }
+  if (checked && contentCheck_) {
+    if (auto fault = contentCheck_(values)) return fault;
+  }
+  // What a crash of the machine leaves: zeros, or a text with no object in it.
+  if (values.empty() && json.find('{') == std::string::npos && !NewestGoodBackup().empty()) {
+    return "the file holds no data, but a backup does";
+  }
+  return std::nullopt;
+}
+
+// Empty when there is none. A backup that cannot be read may be the best one, so that throws; one
+// that is no file at all is passed over.
 std::string SaveDataForFile::NewestGoodBackup() const {
   if (!Files::FolderExists(BackupFolderPath())) return "";
   std::vector<std::pair<int64_t, std::string>> backups;
@@ -233,37 +263,76 @@ std::string SaveDataForFile::NewestGoodBackup() const {
   }
   std::sort(backups.rbegin(), backups.rend());
   for (const auto& backup : backups) {
-    if (HoldsData(Files::Read(backup.second))) return backup.second;
+    try {
+      if (IsGood(Files::Read(backup.second))) return backup.second;
+    } catch (const NotAFileError& error) {
+      Log::Warning("存档备份不是文件：{}", error.what());
+    }
   }
   return "";
+}
+
+std::string SaveDataForFile::AsideName(int number) const {
+  return fmt::format("{}/{}_{}-{}{}", DamagedFolderPath(), FileName(), Stamp(), number, kExtension);
 }
 
 // Writes the bytes under a name that holds nothing else, and returns its path.
 std::string SaveDataForFile::SetAside(Text bytes) const {
   for (int number = 1;; ++number) {
-    std::string path =
-        fmt::format("{}/{}_{}-{}{}", DamagedFolderPath(), FileName(), Stamp(), number, kExtension);
-    if (Files::ReadIfExists(path).value_or(bytes) != bytes) continue;
+    const std::string path = AsideName(number);
+    if (Files::FolderExists(path) || Files::ReadIfExists(path).value_or(bytes) != bytes) continue;
     WriteFile(DamagedFolderPath(), path, bytes);
     return path;
   }
 }
 
+// For what is no file, and so cannot be copied: a pipe, a device, a link to one.
+std::string SaveDataForFile::MoveAside(Text path) const {
+  for (int number = 1;; ++number) {
+    const std::string aside = AsideName(number);
+    if (Files::Exists(aside) || Files::FolderExists(aside)) continue;
+    Files::CreateFolder(DamagedFolderPath());
+    Files::Move(path, aside);
+    return aside;
+  }
+}
+
+void SaveDataForFile::DeleteLeftovers() const {
+  const auto failure = FailureOf([&] {
+    int deleted = 0;
+    for (Text folder : {FolderPath(), BackupFolderPath(), DamagedFolderPath()}) {
+      deleted += Files::DeleteLeftovers(folder, FileName());
+    }
+    if (deleted > 0) Log::Info("已删除{}个中断写入留下的临时文件", deleted);
+  });
+  if (failure) Log::Error("临时文件清理失败：{}", *failure);
+}
+
 void SaveDataForFile::RecoverDamagedFile() {
   const auto failure = FailureOf([&] {
     const std::string path = GetFilePath("");
-    const std::optional<std::string> bytes = Files::ReadIfExists(path);
-    if (!bytes || Decode(*bytes)) return;
+    std::optional<std::string> bytes, fault;
+    try {
+      bytes = Files::ReadIfExists(path);
+      if (!bytes) return;
+      fault = FaultOf(*bytes, true);
+    } catch (const NotAFileError& error) {
+      fault = error.what();
+    }
+    if (!fault) return;
 
     // The damaged file goes last. Were it gone early, a failure here would pass for a first start.
     const std::string backup = NewestGoodBackup();
-    const std::string aside = SetAside(*bytes);
-    if (backup.empty()) {
-      Files::Delete(path);
-      Log::Warning("损坏的存档已移至{}，没有可用的备份，从空存档开始", aside);
-    } else {
+    const std::string aside = bytes ? SetAside(*bytes) : MoveAside(path);
+    if (!backup.empty()) {
       Files::Copy(backup, path);
-      Log::Warning("损坏的存档已移至{}，已恢复备份{}", aside, backup);
+      Log::Warning("损坏的存档({})已移至{}，已恢复备份{}", *fault, aside, backup);
+    } else if (bytes && Decode(*bytes)) {
+      checkWaived_ = true;
+      Log::Warning("损坏的存档({})已复制到{}，没有可用的备份，从尚能读取的部分继续", *fault, aside);
+    } else {
+      if (bytes) Files::Delete(path);
+      Log::Warning("损坏的存档({})已移至{}，没有可用的备份，从空存档开始", *fault, aside);
     }
   });
   if (failure) Log::Error("存档恢复失败：{}", *failure);

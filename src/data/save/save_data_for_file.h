@@ -2,7 +2,9 @@
 // slot. docs/saves.md describes the files and what happens when one is damaged.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/save/base_auto_save_data.h"
@@ -47,12 +49,18 @@ class SaveDataForFile final : public BaseFileSaveData {
   SaveDataForFile(std::string userId, std::string savePath, std::string fileName,
                   std::shared_ptr<const BaseSaveSetting> setting = nullptr);
 
-  // The last load failed because the file cannot be decoded, not because it could not be read.
+  // Why values that decode cannot be played on, or none. The login judges the progress record so.
+  using ContentCheck = std::function<std::optional<std::string>(const SaveValues&)>;
+  void SetContentCheck(ContentCheck check) { contentCheck_ = std::move(check); }
+
+  // The last load failed because the file is damaged, not because it could not be read. Damaged is
+  // what cannot be decoded, fails the content check, is no regular file, or holds no data at all
+  // (zeros, an empty text, null) while a backup does.
   bool IsDamaged() const { return damaged_; }
-  // Call before LoadData. When the unnamed slot's file cannot be decoded, sets it aside and puts
-  // the most recently written backup that holds data in its place, or else no file. Logs what it
-  // did. A sound, missing or unreadable file stays as it is, and so does one that cannot be set
-  // aside.
+  // Call before LoadData. When the unnamed slot's file is damaged, sets it aside and puts the most
+  // recently written backup that holds data and passes the check in its place. Without one, a file
+  // that decodes stays, and the next load takes it as it is; any other goes. Logs what it did. A
+  // sound, missing or unreadable file stays as it is, and so does one that cannot be set aside.
   void RecoverDamagedFile();
   bool KeepCopy() override;
 
@@ -81,13 +89,21 @@ class SaveDataForFile final : public BaseFileSaveData {
 
   void SaveSlotCapture(Text slotName, const Image& icon) const;
   void BackUpSaveFile(Text bytes) const;
+  // Decodes, holds data and passes the check.
+  bool IsGood(Text bytes) const;
+  std::optional<std::string> FaultOf(Text bytes, bool checked) const;
   std::string NewestGoodBackup() const;
+  std::string AsideName(int number) const;
   std::string SetAside(Text bytes) const;
+  std::string MoveAside(Text path) const;
+  void DeleteLeftovers() const;
 
   std::string _savePath;
   std::string _fileName;
   std::string loadedSlot_;
+  ContentCheck contentCheck_;
   bool damaged_ = false;
+  bool checkWaived_ = false;  // for the next load, after a recovery without a backup
 };
 
 }  // namespace game::Zubworks

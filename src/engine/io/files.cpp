@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,13 +53,23 @@ class OpenFile {
     if (file_ >= 0) Operations().Close(file_);
   }
 
+  // Up to the size that the file has now: a link to an endless device must not fill the memory.
   std::string ReadAll() {
-    std::string bytes;
-    char buffer[16384];
-    while (long count = Operations().Read(file_, buffer, sizeof buffer)) {
-      if (count > 0) bytes.append(buffer, count);
+    struct stat status;
+    if (::fstat(file_, &status) != 0) Fail("examine", path_);
+    if (S_ISDIR(status.st_mode)) Fail("read", path_, EISDIR);
+    if (!S_ISREG(status.st_mode)) {
+      throw NotAFileError(fmt::format("cannot read {}: it is not a regular file", path_));
+    }
+    std::string bytes(static_cast<size_t>(status.st_size), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+      const long count = Operations().Read(file_, bytes.data() + done, bytes.size() - done);
+      if (count == 0) break;
+      if (count > 0) done += count;
       if (count < 0 && errno != EINTR) Fail("read", path_);
     }
+    bytes.resize(done);
     return bytes;
   }
 
@@ -107,7 +118,10 @@ bool Files::FolderExists(const std::string& path) {
   return status && S_ISDIR(status->st_mode);
 }
 
-std::string Files::Read(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+// Without blocking, so that opening a pipe that nobody writes to returns at once.
+std::string Files::Read(const std::string& path) {
+  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll();
+}
 
 std::optional<std::string> Files::ReadIfExists(const std::string& path) {
   if (!Status(path)) return std::nullopt;
@@ -116,6 +130,7 @@ std::optional<std::string> Files::ReadIfExists(const std::string& path) {
 
 void Files::Replace(const std::string& path, std::string_view bytes) {
   // Named by process, so that two copies of the game never write into one temporary file.
+  // DeleteLeftovers knows this form.
   const std::string temporary = fmt::format("{}.{}.tmp", path, ::getpid());
   try {
     OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
@@ -141,6 +156,28 @@ void Files::Move(const std::string& from, const std::string& to) {
 
 void Files::Delete(const std::string& path) {
   if (Operations().Unlink(path.c_str()) != 0 && !MeansMissing(errno)) Fail("delete", path);
+}
+
+int Files::DeleteLeftovers(const std::string& folder, const std::string& prefix) {
+  if (!FolderExists(folder)) return 0;
+  int deleted = 0;
+  for (const std::string& path : ListFiles(folder)) {
+    const std::string name = NameOf(path);
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+    const std::string_view rest = std::string_view(name).substr(0, name.size() - 4);
+    const size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos || dot < prefix.size()) continue;
+    const std::string_view digits = rest.substr(dot + 1);
+    if (digits.empty() || digits.size() > 9 ||
+        digits.find_first_not_of("0123456789") != digits.npos)
+      continue;
+    const pid_t writer = static_cast<pid_t>(std::stol(std::string(digits)));
+    // A process that lives may be writing it now; EPERM means one lives under another user.
+    if (writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
+    Delete(path);
+    ++deleted;
+  }
+  return deleted;
 }
 
 void Files::CreateFolder(const std::string& path) {

@@ -16,6 +16,11 @@ struct FileError : Error {
   using Error::Error;
 };
 
+// The path names neither a file nor a folder but a pipe, a device or a socket, which is never read.
+struct NotAFileError : FileError {
+  using FileError::FileError;
+};
+
 // Operations throw FileError when they fail. File contents are bytes held in a string.
 class Files {
  public:
@@ -24,6 +29,7 @@ class Files {
   static bool FolderExists(const std::string& path);
   static bool IsWritable(const std::string& path);
 
+  // Reads no more than the size the file had when opened, and never waits on a pipe.
   static std::string Read(const std::string& path);
   // None when the file is missing. A file that is there but unreadable is still an error.
   static std::optional<std::string> ReadIfExists(const std::string& path);
@@ -35,6 +41,9 @@ class Files {
   static void Copy(const std::string& from, const std::string& to);  // replaces `to`
   static void Move(const std::string& from, const std::string& to);  // replaces `to`
   static void Delete(const std::string& path);                       // a missing file is no error
+  // Deletes the temporary files that Replace left in the folder for files whose names start with
+  // `prefix`, when the process that wrote them has ended. Gives how many went.
+  static int DeleteLeftovers(const std::string& folder, const std::string& prefix);
 
   static void CreateFolder(const std::string& path);  // with its missing parents
   static void DeleteFolder(const std::string& path, bool recursive = true);

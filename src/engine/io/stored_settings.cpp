@@ -22,7 +22,12 @@ struct Store {
   Store() {
     if (folder.empty()) return;
     try {
-      if (auto text = Files::ReadIfExists(path)) Decode(*text);
+      Files::DeleteLeftovers(folder, "settings.json");
+      try {
+        if (auto text = Files::ReadIfExists(path)) Decode(*text);
+      } catch (const NotAFileError&) {
+        SetAside("no file");  // a pipe would hang the start, a device fill the memory
+      }
     } catch (const FileError& error) {
       unreadable = true;
       Log::Error("Stored settings: {}", error.what());
@@ -52,10 +57,14 @@ struct Store {
       values = std::move(parsed);
       return;
     }
+    SetAside("damaged");
+  }
+
+  void SetAside(const char* what) {
     std::string aside = path + ".damaged";
     for (int n = 2; Files::Exists(aside); ++n) aside = path + ".damaged" + std::to_string(n);
     Files::Move(path, aside);
-    Log::Error("Stored settings were damaged; moved to {} and started afresh", aside);
+    Log::Error("Stored settings were {}; moved to {} and started afresh", what, aside);
   }
 
   const Json& Find(const std::string& key) const {

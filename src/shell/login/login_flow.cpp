@@ -1,5 +1,6 @@
 #include "shell/login/login_flow.h"
 
+#include "data/player/game_sub_data.h"
 #include "data/save/save_data_for_file.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/save_data_queue.h"
@@ -11,6 +12,13 @@ namespace game {
 namespace {
 
 using Zubworks::SaveDataForFile;
+
+// A save whose progress record cannot be read is damaged: otherwise Continue would be greyed, and
+// only a new game would let the player go on.
+std::optional<std::string> FaultOfRecord(const Zubworks::SaveValues& values) {
+  const auto record = values.find(GameSubData::kKey);
+  return record == values.end() ? std::nullopt : GameSubData::FaultOf(record->second);
+}
 
 // Opens the local save file. The stores are installed before they load, and stay so on a failure.
 class DefaultLoginFlow : public BaseLoginFlow {
@@ -25,6 +33,7 @@ class DefaultLoginFlow : public BaseLoginFlow {
     const auto setting = std::make_shared<Zubworks::SaveSettingForFile>();
     setting->autoBackup = true;
     saveFile_ = Enqueue("savedata", setting);
+    saveFile_->SetContentCheck(&FaultOfRecord);
     if (recover) saveFile_->RecoverDamagedFile();
     SaveDataManager::SetDefault(saveFile_);
     if (IsEnableSlot()) {

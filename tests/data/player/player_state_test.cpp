@@ -163,13 +163,13 @@ TEST(ProgressRecord, ToleratesNullsAndStrangersButNotWrongTypes) {
   }
 }
 
-TEST_F(PlayerState, AnUnreadableRecordIsCopiedAndTheRestOfTheSaveGoesOn) {
+TEST_F(PlayerState, AnUnreadableRecordIsCopiedAndTheFlagsGoOnWithAFreshOne) {
   const Values broken{{"GameData", R"({"hasGameData":tr)"}, {"CurrentLevel", "7"}};
   Put(saveFile, Bytes(broken));
   LogIn();
   LogIn();  // Replaces the backup of this minute.
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("GameData")));
-  EXPECT_FALSE(Record().hasGameData);
+  EXPECT_TRUE(Record().hasGameData && Record().IsDiaryPageUnlocked("a"));
   EXPECT_EQ(UserData::CurrentLevel(), "7");
   EXPECT_EQ(ValuesIn(Files::ListFiles(folder / "savedatas_damaged").at(0)), broken);
 

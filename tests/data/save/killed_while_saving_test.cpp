@@ -60,6 +60,11 @@ TEST_F(KilledWhileSaving, EveryFileLoadsAndNoReportedSaveIsLost) {
       }
     }
   }
+  // What the kills left half written goes at the next load.
+  OpenStore();
+  for (const char* below : {"savedatas", "savedatas_backup"}) {
+    for (Text path : Files::ListFiles(folder / below)) EXPECT_THAT(path, testing::EndsWith(".sav"));
+  }
 }
 
 }  // namespace

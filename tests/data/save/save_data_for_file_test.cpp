@@ -162,6 +162,26 @@ TEST_F(SaveFile, ARecoveryThatFailsAtAnyStepCanBeTriedAgain) {
   }
 }
 
+TEST_F(SaveFile, ALoadDeletesWhatDeadWritersLeftOfItsFilesAndNothingElse) {
+  const std::string ours = folder / "savedatas/savedata.sav.",
+                    backups = folder / "savedatas_backup/";
+  const std::string dead = "999999999.tmp";
+  // Process 1 lives, and may be a second copy of the game that is writing.
+  const std::vector<std::string> kept = {ours + "1.tmp", ours + "x.tmp",
+                                         folder / "savedatas/other.sav." + dead};
+  for (Text path : kept) Put(path, "");
+  Put(ours + dead, "");
+  Put(backups + "savedata_2024111.sav." + dead, "");
+  OpenStore();
+  std::vector<std::string> left = Files::ListFiles(folder / "savedatas");
+  EXPECT_THAT(left, testing::UnorderedElementsAreArray([&] {
+                std::vector<std::string> all = kept;
+                all.push_back(saveFile);
+                return all;
+              }()));
+  EXPECT_THAT(Files::ListFiles(backups), ElementsAre());
+}
+
 TEST_F(SaveFile, NamesThatCouldLeaveTheFolderFailTheRequest) {
   const auto store = OpenStore();
   for (Text name : {"/../../x"s, "a\\b"s, "a\0b"s}) {

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/io/stored_settings.h"
 #include "engine/io/temp_folder.h"
 #include "engine/platform/device.h"
@@ -88,15 +91,22 @@ TEST_F(StoredSettingsTest, ValuesKeepTheirTypeAcrossAnOrderlyExitInAPrivateFile)
   EXPECT_FALSE(StoredSettings::Has("name"));
 }
 
-TEST_F(StoredSettingsTest, EachDamagedFileIsSetAsideAndLogged) {
-  for (const char* damage : {"{\"cut\": ", "[1]"}) {
-    Files::Replace(path, damage);
+TEST_F(StoredSettingsTest, EachDamagedFileAndWhatIsNoFileIsSetAsideAndLogged) {
+  const std::function<void()> damages[] = {
+      [&] { Files::Replace(path, "{\"cut\": "); }, [&] { Files::Replace(path, "[1]"); },
+      [&] { mkfifo(path.c_str(), 0600); },  // reading it would wait for a writer for ever
+      [&] { std::filesystem::create_symlink("/dev/zero", path); },  // an endless file
+  };
+  for (const auto& damage : damages) {
+    damage();
     EXPECT_FALSE(StoredSettings::Has("cut"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("moved to")));
     NewRun();
   }
   EXPECT_EQ(Files::Read(path + ".damaged"), "{\"cut\": ");
   EXPECT_EQ(Files::Read(path + ".damaged2"), "[1]");
+  EXPECT_THROW(Files::Read(path + ".damaged3"), NotAFileError);
+  EXPECT_THROW(Files::Read(path + ".damaged4"), NotAFileError);
 }
 
 TEST_F(StoredSettingsTest, AFileThatCouldNotBeReadIsNotWrittenOver) {
