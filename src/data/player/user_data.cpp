@@ -11,6 +11,7 @@
 #include "engine/core/strings.h"
 #include "input_ui/config.h"
 #include "menus/achievement_manager.h"
+#include "shell/app/scene_manager.h"
 #include "shell/util/zub_tool.h"
 #include "shell/zub.h"
 
@@ -37,6 +38,12 @@ class LevelList {
   bool Contains(const std::string& level) {
     if (!levels_) levels_ = Split(UserData::GetExtraData(key_, ""), ',');
     return std::find(levels_->begin(), levels_->end(), level) != levels_->end();
+  }
+
+  // In the order first entered.
+  const std::vector<std::string>& All() {
+    Contains("");
+    return *levels_;
   }
 
   // False when the list held it already.
@@ -160,6 +167,19 @@ void UserData::SetCurrentLevel(const std::string& level) {
   if (level == cache().currentLevel) return;
   cache().currentLevel = level;
   SaveDataManager::SetData(Key(UserKey::CurrentLevel), level);
+}
+
+std::string UserData::LevelToContinue() {
+  const std::string level = CurrentLevel();
+  const auto exists = [](const std::string& id) {
+    return Scenes::Exists(ZubSceneManager::ExchangeSceneName(id));
+  };
+  if (exists(level)) return level;
+  const std::vector<std::string>& entered = cache().cacheRoomData.All();
+  const auto last = std::find_if(entered.rbegin(), entered.rend(), exists);
+  const std::string room = last == entered.rend() ? "1" : *last;
+  Log::Warning("存档中的关卡\"{}\"不存在，改为继续关卡{}", level, room);
+  return room;
 }
 
 void UserData::EnterLevel(const std::string& level) { cache().cacheRoomData.Add(level); }

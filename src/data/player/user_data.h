@@ -54,6 +54,9 @@ class UserData {
   static void SendSelectProp(PropId prop) { On_SelectPropHandle().Raise(prop); }
 
   static std::string CurrentLevel();  // "Story1" in a new game
+  // Where Continue goes: the current level, or, when the save names one that does not exist, the
+  // last entered that does, else room 1.
+  static std::string LevelToContinue();
   static void SetCurrentLevel(const std::string& level);
   static void EnterLevel(const std::string& level);
   static bool IsLevelEntered(const std::string& level);

@@ -175,7 +175,7 @@ bool MenuScene::IsBusy() const {
 
 void MenuScene::ContinueGame() {
   if (!GameSubData::Instance().gameData.hasGameData || IsBusy()) return;
-  const std::string level = UserData::CurrentLevel();
+  const std::string level = UserData::LevelToContinue();
   // The last story is not told twice: play goes on in the room that it ends in.
   LoadLevel(level == "Story4" ? "16" : level);
 }

@@ -163,6 +163,27 @@ TEST(ProgressRecord, ToleratesNullsAndStrangersButNotWrongTypes) {
   }
 }
 
+TEST_F(PlayerState, ContinueGoesToARoomThatExistsWhateverTheSaveNames) {
+  for (const char* room : {"1", "5", "Story1"}) {
+    Content::MountText(fmt::format("Stages/Level{}.scene.yaml", room), "[]");
+  }
+  const struct {
+    const char *stored, *entered, *room;
+  } cases[] = {
+      {R"("Story1")", ",Story1,1,5", "Story1"}, {R"("32")", ",Story1,1,5,32", "5"},
+      {R"("0")", ",Story1,1,5", "5"},           {R"("-1")", ",5,1", "1"},
+      {R"("")", ",Story1,5", "5"},              {"null", "", "1"},
+  };
+  for (const auto& save : cases) {
+    SCOPED_TRACE(save.stored);
+    Put(saveFile, Zubworks::StringToBytes(fmt::format(
+                      R"({{"CurrentLevel":{},"Extra_RoomEnterState":"{}"}})", save.stored,
+                      save.entered)));
+    LogIn();
+    EXPECT_EQ(UserData::LevelToContinue(), save.room);
+  }
+}
+
 TEST_F(PlayerState, AnUnreadableRecordIsCopiedAndTheFlagsGoOnWithAFreshOne) {
   const Values broken{{"GameData", R"({"hasGameData":tr)"}, {"CurrentLevel", "7"}};
   Put(saveFile, Bytes(broken));
