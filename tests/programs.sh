@@ -44,6 +44,8 @@ refuses 2 'mars' thirtyone --edition mars
 refuses 2 'window size' thirtyone --window 0x9
 refuses 2 'http://' thirtyone --service file:///etc
 refuses 1 'no display' thirtyone
+touch file
+refuses 1 'data folder .*file is a file' thirtyone --data-dir file
 SDL_VIDEODRIVER=dummy refuses 1 'no content folder nowhere' thirtyone --content nowhere
 SDL_VIDEODRIVER=dummy refuses 1 'no scene' thirtyone --content empty
 refuses 2 'missing.play' playtest missing.play
@@ -67,15 +69,16 @@ plays 0 '1 passed' 'given file settings.json rubbish' 'allow error' 'wait 10'
 # The installed game, started from another folder. Once it has logged in, it has made its save in
 # the default data folder.
 cmake --install "$bin/.." --prefix "$scratch/usr" >output 2>&1 || fail "the installation:"
-for signal in INT TERM; do
+# A terminal that closes sends HUP; `timeout` sends TERM twice.
+for signals in INT TERM HUP 'TERM TERM'; do
   rm -rf home
   SDL_VIDEODRIVER=dummy usr/bin/thirtyone --window 320x180 >output 2>&1 &
   for ((tries = 0; tries < 1200; ++tries)); do
     [[ -e home/thirtyone/savedatas/savedata.sav ]] || ! kill -0 $! 2>/dev/null && break
     sleep 0.1
   done
-  kill -$signal $!
-  wait $! && [[ -e home/thirtyone/savedatas/savedata.sav ]] || fail "SIG$signal was no orderly quit:"
+  for signal in $signals; do kill -$signal $!; done
+  wait $! && [[ -e home/thirtyone/savedatas/savedata.sav ]] || fail "SIG$signals was no orderly quit:"
   ! grep -qE '^(error|fatal)' output || fail "the installed game logged an error:"
 done
 

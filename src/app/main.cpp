@@ -7,6 +7,7 @@
 #include "app/version.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/io/files.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/render/drawing.h"
@@ -17,6 +18,11 @@ using namespace engine;
 
 void Play(app::Options options) {
   if (options.dataDir.empty()) options.dataDir = app::DefaultDataDir();
+  // Else the game would start a new one, and could never save it.
+  if (Files::Exists(options.dataDir)) {
+    throw Error(fmt::format("the data folder {} is a file; name a folder with --data-dir",
+                            options.dataDir));
+  }
   if (options.content.empty()) options.content = {app::FindContent()};
   Application::QuitOnSignals();
   const auto window = OpenWindow({app::kProductName, options.window, options.fullscreen});

@@ -1,5 +1,7 @@
 #include "engine/platform/application.h"
 
+#include <signal.h>
+
 #include <csignal>
 
 #include "engine/core/log.h"
@@ -16,10 +18,8 @@ struct State {
 PerRun<State> state;
 volatile std::sig_atomic_t signalled = 0;
 
-void OnSignal(int number) {
-  signalled = 1;
-  std::signal(number, SIG_DFL);  // a second one ends a program that has hung
-}
+// It stays in place: a second signal, as `timeout` sends, must not end the run before its save.
+void OnSignal(int) { signalled = 1; }
 
 }  // namespace
 
@@ -27,8 +27,11 @@ void Application::Quit() { state().quitting = true; }
 bool Application::IsQuitting() { return state().quitting || signalled; }
 
 void Application::QuitOnSignals() {
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
 }
 
 void Application::SetFocus(bool focused) {

@@ -14,7 +14,8 @@ class Application {
   static void Quit();
   static bool IsQuitting();
 
-  // From now on SIGINT and SIGTERM act like Quit.
+  // From now on SIGINT, SIGTERM and SIGHUP (the terminal closing) act like Quit, as often as they
+  // come: a program that no longer answers is left to SIGKILL.
   static void QuitOnSignals();
 
   static void SetFocus(bool focused);

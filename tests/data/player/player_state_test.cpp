@@ -170,15 +170,18 @@ TEST_F(PlayerState, ContinueGoesToARoomThatExistsWhateverTheSaveNames) {
   const struct {
     const char *stored, *entered, *room;
   } cases[] = {
-      {R"("Story1")", ",Story1,1,5", "Story1"}, {R"("32")", ",Story1,1,5,32", "5"},
-      {R"("0")", ",Story1,1,5", "5"},           {R"("-1")", ",5,1", "1"},
-      {R"("")", ",Story1,5", "5"},              {"null", "", "1"},
+      {R"("Story1")", ",Story1,1,5", "Story1"},
+      {R"("32")", ",Story1,1,5,32", "5"},
+      {R"("0")", ",Story1,1,5", "5"},
+      {R"("-1")", ",5,1", "1"},
+      {R"("")", ",Story1,5", "5"},
+      {"null", "", "1"},
   };
   for (const auto& save : cases) {
     SCOPED_TRACE(save.stored);
-    Put(saveFile, Zubworks::StringToBytes(fmt::format(
-                      R"({{"CurrentLevel":{},"Extra_RoomEnterState":"{}"}})", save.stored,
-                      save.entered)));
+    Put(saveFile,
+        Zubworks::StringToBytes(fmt::format(R"({{"CurrentLevel":{},"Extra_RoomEnterState":"{}"}})",
+                                            save.stored, save.entered)));
     LogIn();
     EXPECT_EQ(UserData::LevelToContinue(), save.room);
   }

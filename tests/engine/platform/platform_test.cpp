@@ -1,4 +1,11 @@
 #include "engine/platform/application.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
@@ -41,6 +48,23 @@ TEST(DeviceTest, TheLanguageComesFromTheLocalesNameAlone) {
                                                           {"fil_PH", Unknown}};
   for (const auto& [locale, language] : cases) {
     EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+  }
+}
+
+// In a child, since a signal's mark outlasts the run.
+TEST(ApplicationTest, EverySignalThatEndsADesktopProgramAsksForAnOrderlyQuitAsOftenAsItComes) {
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Application::QuitOnSignals();
+      const bool before = Application::IsQuitting();
+      for (int i = 0; i < 3; ++i) raise(number);
+      _exit(!before && Application::IsQuitting() ? 0 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << strsignal(number);
   }
 }
 
