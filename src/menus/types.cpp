@@ -7,6 +7,7 @@
 #include "menus/journal/map_window.h"
 #include "menus/journal/sketch_pad.h"
 #include "menus/journal/unread_badges.h"
+#include "menus/notices/save_fail_notice.h"
 #include "menus/options/option_window.h"
 #include "menus/pause/back_anim_button.h"
 #include "menus/pause/fail_scene.h"
@@ -49,6 +50,7 @@ void RegisterMenus(TypeRegistry& types) {
   types.Add<PieceDropArea>();
   types.Add<PieceGameItem>();
   types.Add<PillFlyEffect>();
+  types.Add<SaveFailNotice>();
   types.Add<ScientistTab>();
   types.Add<TrophyContent>();
   types.Add<TrophyRoleItem>();

@@ -1,6 +1,6 @@
 #!/bin/bash
-# The game on a full disk and in a read-only data folder: it logs an error, leaves the old save as it
-# was, and can be played. The disk is a real one, mounted where only this script sees it.
+# The game on a full disk and in a read-only data folder: it logs an error, tells the player, leaves
+# the old save as it was, and can be played. The disk is a real one, mounted where only this script sees it.
 # Usage: tests/abuse/disk.sh PATH/TO/bin
 set -u
 if [[ ${2:-} != unshared ]]; then
@@ -15,6 +15,7 @@ cat >troubled.play <<END
 allow error 文件写入失败
 allow error 存档备份失败
 allow error /data/
+until shown @SaveNotice/Card
 include continue.steps
 use @Pill
 until pill 1
