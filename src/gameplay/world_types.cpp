@@ -3,6 +3,7 @@
 #include "gameplay/actors/hero.h"
 #include "gameplay/actors/role_nav_agent.h"
 #include "gameplay/actors/walking_states.h"
+#include "gameplay/areas/area_reach.h"
 #include "gameplay/areas/control_area.h"
 #include "gameplay/areas/surface_area.h"
 #include "gameplay/areas/tap_area.h"
@@ -45,6 +46,7 @@ void RegisterWorld(TypeRegistry& types) {
   types.Add<TriggerAreaExtra>();
   types.Add<ControlArea>();
   types.Add<ControlAreaDeviceInputCtrl>();
+  types.Add<AreaReach>();
   types.Add<HintAnimation>();
   types.Add<TapArea>();
 

@@ -70,6 +70,17 @@ TEST_F(LevelsTest, BubblesGoByPriorityWhileConfirmActsEverywhere) {
   EXPECT_THAT(OpenBubbles(), ElementsAre("Late"));
 }
 
+TEST_F(LevelsTest, AnAreaSwitchedBackOnAroundPimOpensItsBubble) {
+  EnterRoomWith(Area("Pot", 0, 0));
+  StandAt(0);
+  Named<ControlArea>("Pot").SetEnabled(false);
+  Wait(0.1f);
+  EXPECT_THAT(OpenBubbles(), IsEmpty());
+  Named<ControlArea>("Pot").SetEnabled(true);
+  Wait(0.1f);
+  EXPECT_THAT(OpenBubbles(), ElementsAre("Pot"));
+}
+
 TEST_F(LevelsTest, OnlyTheNamedDoorPlacesTheHeroAndNoBubbleComesAlong) {
   Enter("A");
   EXPECT_THAT(OpenBubbles(), ElementsAre("Mat"));

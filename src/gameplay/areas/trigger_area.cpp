@@ -19,6 +19,8 @@ void BaseTriggerArea::OnTriggerEnter(Collider& other) {
 }
 
 void BaseTriggerArea::OnTriggerStay(Collider& other) {
+  // An area switched back on around the hero hears no enter, and would wait for him to leave.
+  if (!isTriggerIn && ActiveAndEnabled()) OnTriggerEnter(other);
   if (CheckValid(other)) OnStayTrigger();
 }
 

@@ -1,0 +1,232 @@
+// Walks Pim up to everything that he can use, in every room, and stops where a player would stop
+// beside it: docs/rooms.md tells what is sampled and how near counts.
+#include <algorithm>
+#include <cmath>
+
+#include "data/player/user_data.h"
+#include "engine/navigation/navigation_map.h"
+#include "engine/physics/collider.h"
+#include "gameplay/areas/control_area.h"
+#include "gameplay/areas/hint_animation.h"
+#include "gameplay/level/object_control.h"
+#include "gameplay/level/touch_point_fix.h"
+#include "gameplay/unlocks/shown_when.h"
+#include "support/room_test.h"
+
+namespace game {
+namespace {
+
+// How far from the edge of a thing Pim may stop and still be beside it.
+constexpr float kReach = 0.7f;
+// A walk ends this near to its goal, and farther means that something is in the way.
+constexpr float kArrived = 0.35f;
+// Of the samples beside things, at most this share may miss a bubble: the corners that two areas
+// cut apart, each of them listed when there are too many.
+constexpr float kMostMissed = 0.03f;
+// Two areas that meet are cut apart by a strip this wide, narrower than Pim.
+constexpr float kBetween = 0.2f;
+
+float DistanceToBox(Vec2 point, const Rect& box) {
+  const Vec2 nearest{std::clamp(point.x, box.min.x, box.max.x),
+                     std::clamp(point.y, box.min.y, box.max.y)};
+  return Distance(point, nearest);
+}
+
+struct Usable {
+  Ref<ControlArea> area;
+  Ref<Object> thing;  // What a tap on sends Pim to the area.
+  Rect box;           // The thing, where it is tapped.
+};
+
+class ReachTest : public RoomTest {
+ protected:
+  static std::vector<std::string> Levels() {
+    std::vector<std::string> levels;
+    for (int number = 1; number <= 31; ++number) levels.push_back(std::to_string(number));
+    for (const char* other : {"Secret", "Story1", "Story2", "Story3", "Story4", "StoryFail"})
+      levels.emplace_back(other);
+    std::erase_if(levels, [](const std::string& id) { return !Scenes::Exists("Level" + id); });
+    return levels;
+  }
+
+  // The thing whose tap-target fix sends Pim to `area`.
+  static std::optional<Usable> Find(const Ref<ControlArea>& area) {
+    for (const Ref<TouchPointFix>& fix : Scenes::FindAll<TouchPointFix>(Inactive::Include)) {
+      const Ref<Collider> collider = fix->Owner().Get<Collider>();
+      if (fix->anchorParent && collider && area->Owner().Parent() == fix->anchorParent)
+        return Usable{area, &fix->Owner(), collider->Bounds()};
+    }
+    return std::nullopt;
+  }
+
+  // Shows what flags hide, as a later visit would, and then what the room's code still hides.
+  void EnterShowing(const std::string& level, const std::string& path) {
+    ZubManager::Current()->GotoMainScene();
+    Wait(0.1f);
+    UserData::DeleteGameData();
+    Enter(level);
+    Ref<ControlArea> area = Named(path);
+    std::vector<GameId> flags;
+    for (Ref<Object> up = &area->Owner(); up; up = up->Parent()) {
+      if (const Ref<ShownWhen> when = up->Get<ShownWhen>())
+        flags.insert(flags.end(), when->after.begin(), when->after.end());
+    }
+    if (!flags.empty()) {
+      ZubManager::Current()->GotoMainScene();
+      Wait(0.1f);
+      for (const GameId flag : flags) {
+        UserData::UnlockGame(flag);
+        if (const auto seen = ParseEnum<AnimationId>(EnumName(flag)))
+          UserData::AnimationPlayed(*seen);
+      }
+      Enter(level);
+      area = Named(path);
+    }
+    std::vector<Ref<Object>> hidden;
+    for (Ref<Object> up = &area->Owner(); up; up = up->Parent()) {
+      if (!up->ActiveSelf()) hidden.push_back(up);
+    }
+    for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) (*it)->SetActive(true);
+    Wait(0.1f);
+  }
+
+  static Ref<ControlArea> Named(const std::string& path) {
+    for (const Ref<ControlArea>& area : Scenes::FindAll<ControlArea>(Inactive::Include)) {
+      if (area->Owner().Path() == path) return area;
+    }
+    throw Error("no area " + path);
+  }
+
+  // The part of the floor that the thing stands on, or the strip of it below the thing.
+  static Rect Foot(const Usable& usable) {
+    const WalkableArea& floor = NavigationMap::Current()->Area();
+    Rect foot = usable.box;
+    const Vec2 bottom{foot.Center().x, foot.min.y};
+    const Vec2 below = floor.ClosestEdgePoint(bottom);
+    if (!floor.Contains(bottom) || below.y > foot.min.y) {
+      foot.min.y = foot.max.y = below.y;
+    } else {
+      foot.max.y = std::min(foot.max.y, floor.ClosestEdgePoint({bottom.x, foot.max.y}).y);
+    }
+    return foot;
+  }
+
+  // Where a tap on the thing sends Pim, then all round it at `kReach` on the floor.
+  static std::vector<std::pair<Vec2, std::string>> Samples(const Usable& usable) {
+    const WalkableArea& floor = NavigationMap::Current()->Area();
+    std::vector<std::pair<Vec2, std::string>> samples;
+    const Ref<TouchPointFix> fix = usable.thing->Get<TouchPointFix>();
+    const Vec2 tapped = fix->GetNearestPos(Vec3(usable.box.Center(), 0)).xy();
+    samples.emplace_back(floor.Contains(tapped) ? tapped : floor.ClosestEdgePoint(tapped), "tap");
+
+    const Rect foot = Foot(usable);
+    static const char* const kWays[3][3] = {{"south-west", "west", "north-west"},
+                                            {"south", "", "north"},
+                                            {"south-east", "east", "north-east"}};
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        const Vec2 edge{dx < 0   ? foot.min.x
+                        : dx > 0 ? foot.max.x
+                                 : foot.Center().x,
+                        dy < 0   ? foot.min.y
+                        : dy > 0 ? foot.max.y
+                                 : foot.Center().y};
+        const Vec2 point = edge + Vec2(dx, dy).Normalized() * kReach;
+        if (floor.Contains(point)) samples.emplace_back(point, kWays[dx + 1][dy + 1]);
+      }
+    }
+    return samples;
+  }
+
+  static std::vector<Usable> Shown() {
+    std::vector<Usable> shown;
+    for (const Ref<ControlArea>& area : Scenes::FindAll<ControlArea>()) {
+      if (area->hintType == HintType::none) continue;
+      if (const auto found = Find(area)) shown.push_back(*found);
+    }
+    return shown;
+  }
+
+  bool WalkTo(Vec2 point) {
+    for (int i = 0; i < 200 && !Zub::ControlEnable(); ++i) Wait(0.05f);
+    Zub::MoveTo({point, 0});
+    Wait(0.1f);
+    for (int i = 0; i < 400 && Pim().IsWalking(); ++i) Wait(0.05f);
+    Wait(0.1f);
+    return Distance(Feet(), point) < kArrived;
+  }
+
+  static bool BubbleOpen(const Ref<ControlArea>& area) {
+    return ObjectControl::instance()->GetOrCreateAnim(&area->Owner())->IsTurnOn();
+  }
+
+  // Counts the samples beside the thing where Pim sees no bubble that belongs there.
+  void Check(const std::string& level, const Usable& usable) {
+    const std::string name = "room " + level + ": " + usable.area->Owner().Path();
+    const std::vector<Usable> shown = Shown();
+    int reached = 0;
+    for (const auto& [point, way] : Samples(usable)) {
+      if (!WalkTo(point)) {
+        if (way == "tap") ADD_FAILURE() << name << ": a tap on it does not get Pim there";
+        continue;
+      }
+      ++reached;
+      std::vector<const Usable*> open;
+      for (const Usable& other : shown) {
+        if (BubbleOpen(other.area)) open.push_back(&other);
+      }
+      const std::string where = fmt::format("{} of it, at {:.2f}, {:.2f}", way, Feet().x, Feet().y);
+      EXPECT_LE(open.size(), 1u) << name << ": two bubbles " << where;
+      if (way == "tap") {
+        EXPECT_TRUE(BubbleOpen(usable.area)) << name << ": no bubble where a tap on it leads";
+        continue;
+      }
+      ++samples;
+      if (BubbleOpen(usable.area)) continue;
+      // Where two things meet, the bubble may be the other's if Pim is beside that one too; or
+      // none, in the narrow strip left between their areas.
+      const float mine = std::max(DistanceToBox(Feet(), Foot(usable)), kReach);
+      const bool theirs =
+          open.size() == 1 && DistanceToBox(Feet(), Foot(*open[0])) <= mine + kArrived;
+      const bool between =
+          open.empty() && std::any_of(shown.begin(), shown.end(), [&](auto& o) {
+            return DistanceToBox(Feet(), o.area->template Get<Collider>()->Bounds()) < kBetween;
+          });
+      if (!theirs && !between) misses.push_back(name + ": no bubble " + where);
+    }
+    EXPECT_GE(reached, 2) << name << ": Pim can hardly get near it";
+  }
+
+  int samples = 0;
+  std::vector<std::string> misses;
+};
+
+TEST_F(ReachTest, WhereverPimStopsBesideAThingItsBubbleOpens) {
+  for (const std::string& level : Levels()) {
+    Enter(level);
+    std::vector<std::string> paths;
+    for (const Ref<ControlArea>& area : Scenes::FindAll<ControlArea>(Inactive::Include)) {
+      if (area->hintType != HintType::none) paths.push_back(area->Owner().Path());
+    }
+    for (const std::string& path : paths) {
+      EnterShowing(level, path);
+      const Ref<ControlArea> area = Named(path);
+      const std::optional<Usable> usable = Find(area);
+      if (!usable) {
+        ADD_FAILURE() << "room " << level << ": " << path << " has no thing to tap";
+        continue;
+      }
+      Check(level, *usable);
+    }
+  }
+  const float missed = static_cast<float>(misses.size()) / static_cast<float>(samples);
+  std::string listed;
+  for (const std::string& miss : misses) listed += "\n" + miss;
+  EXPECT_LE(missed, kMostMissed) << misses.size() << " of " << samples << " samples:" << listed;
+  fmt::print("{} of {} samples beside a thing without its bubble{}\n", misses.size(), samples,
+             listed);
+}
+
+}  // namespace
+}  // namespace game
