@@ -9,13 +9,15 @@ pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 include(GoogleTest)
 
 add_library(test_support INTERFACE)
+target_include_directories(test_support INTERFACE tests)
 target_link_libraries(test_support INTERFACE play_scripts GTest::gmock)
 add_dependencies(test_support content test-content)
 
 glob_sources(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
 add_executable(unit_tests tests/main.cpp ${test_sources})
-target_link_libraries(unit_tests PRIVATE test_support PkgConfig::Httplib)
+# The tests of the platform layer drive SDL directly.
+target_link_libraries(unit_tests PRIVATE test_support PkgConfig::Httplib PkgConfig::Sdl)
 # g++ cannot see that a stale `Ref` throws before it is followed, so only certain uses count.
 target_compile_options(unit_tests PRIVATE
   $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wuse-after-free=1>)

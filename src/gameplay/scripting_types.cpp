@@ -8,6 +8,7 @@
 #include "gameplay/collections/pickups.h"
 #include "gameplay/finale/end_time_control.h"
 #include "gameplay/finale/level31.h"
+#include "gameplay/level/back_anim_button.h"
 #include "gameplay/level/secret_level.h"
 #include "gameplay/prop_views/prop_move.h"
 #include "gameplay/prop_views/prop_views.h"
@@ -59,6 +60,7 @@ void RegisterScripting(TypeRegistry& types) {
   types.Add<TriggerBySkeletonEvent>();
 
   types.Add<SkeletonButton>();
+  types.Add<BackAnimButton>();
 
   types.Add<MovieClip>();
 

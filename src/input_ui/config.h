@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/player/player_ids.h"
 #include "engine/input/actions.h"
 #include "input_ui/focus_manager.h"
 
@@ -53,7 +54,7 @@ class Config {
   static constexpr int SupportDrawTabCount = 2;
 
   // The levels that hide a cat.
-  static constexpr std::array catLevels{"2", "3", "6", "11", "12", "13", "15", "16", "20", "23"};
+  static constexpr const auto& catLevels = kCatLevels;
   // The names of the controls that have a picture.
   static constexpr std::array KeyIcons{"A",
                                        "B",

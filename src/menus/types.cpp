@@ -9,7 +9,6 @@
 #include "menus/journal/unread_badges.h"
 #include "menus/notices/save_fail_notice.h"
 #include "menus/options/option_window.h"
-#include "menus/pause/back_anim_button.h"
 #include "menus/pause/fail_scene.h"
 #include "menus/pause/pause_window.h"
 #include "menus/title/menu_scene.h"
@@ -26,7 +25,6 @@ void RegisterMenus(TypeRegistry& types) {
   types.Add<AchievementItem>();
   types.Add<AchievementTab>();
   types.Add<AchievementUI>();
-  types.Add<BackAnimButton>();
   types.Add<CatPhotoItem>();
   types.Add<CatPhotoWindow>();
   types.Add<CatTab>();

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "input_ui/widgets/hover_item.h"
 #include "minigames/base/base_mini_game.h"
-#include "minigames/base/hover_item.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "input_ui/widgets/hover_item.h"
 #include "minigames/base/base_mini_game.h"
-#include "minigames/base/hover_item.h"
 #include "minigames/level15_joystick.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/player/achievement_manager.h"
 #include "input_ui/tweens/play_ui_tweens.h"
 #include "input_ui/widgets/zub_ui_button.h"
-#include "menus/achievement_manager.h"
 #include "minigames/base/steering.h"
 #include "minigames/level15_joystick.h"
 #include "shell/util/zub_tool.h"

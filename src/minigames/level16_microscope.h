@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gameplay/skeletons/sk_anim_ctl.h"
+#include "input_ui/widgets/hover_item.h"
 #include "minigames/base/base_mini_game.h"
-#include "minigames/base/hover_item.h"
 
 namespace engine {
 class Sprite;

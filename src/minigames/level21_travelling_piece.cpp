@@ -2,8 +2,8 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/physics/collider.h"
+#include "input_ui/widgets/draw_line.h"
 #include "input_ui/widgets/zub_ui_button.h"
-#include "minigames/base/draw_line.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,6 @@
 #include "minigames/types.h"
 
 #include "minigames/base/base_mini_game.h"
-#include "minigames/base/draw_line.h"
 #include "minigames/base/instance_list.h"
 #include "minigames/base/items.h"
 #include "minigames/base/pop_up_game.h"
@@ -44,7 +43,6 @@ namespace game {
 
 void RegisterMinigames(TypeRegistry& types) {
   types.Add<BaseMiniGame>();
-  types.Add<DrawLine>();
   types.Add<InstanceList>();
   types.Add<BaseLevelItem>();
   types.Add<BaseGameItem>();

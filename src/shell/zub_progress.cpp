@@ -1,7 +1,7 @@
 // What the facade knows of the player's progress.
+#include "data/player/achievement_manager.h"
 #include "data/player/game_sub_data.h"
 #include "data/player/user_data.h"
-#include "menus/achievement_manager.h"
 #include "shell/zub.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "sound/audio_ctrl.h"
 
 #include "engine/audio/audio_host.h"
-#include "gameplay/areas/area_type.h"
+#include "sound/area_type.h"
 #include "sound/audio_manager.h"
 #include "sound/listener.h"
 

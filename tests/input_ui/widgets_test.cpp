@@ -2,11 +2,11 @@
 #include "engine/render/sprite.h"
 #include "input_ui/widgets/click_area.h"
 #include "input_ui/widgets/drag_input.h"
+#include "input_ui/widgets/draw_line.h"
 #include "input_ui/widgets/progress_bar.h"
 #include "input_ui/widgets/types.h"
 #include "input_ui/widgets/zub_button.h"
 #include "input_ui/widgets/zub_ui_button.h"
-#include "minigames/base/draw_line.h"
 #include "support/ui_test.h"
 
 namespace game {

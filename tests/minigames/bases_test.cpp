@@ -1,7 +1,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/types.h"
 #include "input_ui/navigation.h"
-#include "minigames/base/draw_line.h"
+#include "input_ui/widgets/draw_line.h"
+#include "input_ui/widgets/types.h"
 #include "minigames/base/instance_list.h"
 #include "minigames/types.h"
 #include "support/scene_test.h"
@@ -13,6 +14,7 @@ class PuzzleBasesTest : public SceneTest {
  protected:
   PuzzleBasesTest() {
     RegisterRender(types);
+    RegisterGameWidgets(types);
     RegisterMinigames(types);
     Content::MountText("Stroke.yaml", "Line: {}");
   }

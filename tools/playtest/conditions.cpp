@@ -1,6 +1,7 @@
 // `until` and `expect`, and the conditions that they test.
 #include <map>
 
+#include "data/player/achievement_manager.h"
 #include "data/player/game_sub_data.h"
 #include "data/player/user_data.h"
 #include "engine/animation/tweens.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "input_ui/navigation.h"
-#include "menus/achievement_manager.h"
 #include "playtest/targets.h"
 #include "shell/app/zub_manager.h"
 #include "shell/effects/camera_fade.h"

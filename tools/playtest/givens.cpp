@@ -1,11 +1,11 @@
 // The `given` lines: how the game is started, and what its save holds.
 #include <map>
 
+#include "data/player/achievement_manager.h"
 #include "data/player/game_sub_data.h"
 #include "data/player/user_data.h"
 #include "engine/io/files.h"
 #include "input_ui/config.h"
-#include "menus/achievement_manager.h"
 #include "playtest/player.h"
 #include "shell/zub.h"
 

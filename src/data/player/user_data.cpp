@@ -6,11 +6,10 @@
 #include <optional>
 
 #include "data/number_text.h"
+#include "data/player/achievement_manager.h"
 #include "data/player/game_sub_data.h"
 #include "data/save/save_data_manager.h"
 #include "engine/core/strings.h"
-#include "input_ui/config.h"
-#include "menus/achievement_manager.h"
 #include "shell/app/scene_manager.h"
 #include "shell/util/zub_tool.h"
 #include "shell/zub.h"
@@ -197,7 +196,7 @@ bool UserData::IsCatEntered(const std::string& level) {
 }
 
 bool UserData::IsAllCatEntered() {
-  return std::all_of(Config::catLevels.begin(), Config::catLevels.end(),
+  return std::all_of(kCatLevels.begin(), kCatLevels.end(),
                      [](const auto& level) { return IsCatEntered(std::string(level)); });
 }
 
@@ -209,7 +208,7 @@ void UserData::SetRandomCatSeed(int seed) {
 }
 
 std::string Zub::CurrentCatLevel() {
-  std::vector<std::string> levels(Config::catLevels.begin(), Config::catLevels.end());
+  std::vector<std::string> levels(kCatLevels.begin(), kCatLevels.end());
   if (!UserData::IsAllCatEntered()) std::erase_if(levels, &UserData::IsCatEntered);
   return levels[ZubTool::RandomRange(0, static_cast<int>(levels.size()),
                                      UserData::RandomCatSeed())];

@@ -7,7 +7,6 @@
 #include "data/text/localization_tables.h"
 #include "engine/core/strings.h"
 #include "engine/io/content.h"
-#include "input_ui/config.h"
 
 namespace game {
 namespace {
@@ -152,7 +151,7 @@ class TableCheck {
       if (id == PropId::PROP_NONE) continue;
       for (const char* look : {"", "_UI", "_Select"}) need("Props/" + Number(id) + look);
     }
-    for (const std::string level : Config::catLevels) {
+    for (const std::string level : kCatLevels) {
       need("Cats/S" + level);
       need("Cats/L" + level);
     }

@@ -6,7 +6,7 @@
 
 #include "engine/animation/animation_name.h"
 #include "gameplay/actors/depth_sorting.h"
-#include "gameplay/areas/area_type.h"
+#include "sound/area_type.h"
 
 namespace engine {
 class SkeletonAsset;

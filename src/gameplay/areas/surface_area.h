@@ -3,8 +3,8 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "gameplay/areas/area_type.h"
 #include "shell/base/base_object.h"
+#include "sound/area_type.h"
 
 namespace game {
 

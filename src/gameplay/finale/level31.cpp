@@ -1,11 +1,11 @@
 #include "gameplay/finale/level31.h"
 
+#include "data/player/achievement_manager.h"
 #include "data/player/game_sub_data.h"
 #include "data/player/user_data.h"
 #include "gameplay/finale/end_time_control.h"
 #include "gameplay/level/level_control.h"
 #include "input_ui/tweens/sprite_timers.h"
-#include "menus/achievement_manager.h"
 #include "shell/zub.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "data/player/game_sub_data.h"
 #include "engine/ui/layout.h"
+#include "gameplay/level/back_anim_button.h"
 #include "gameplay/level/object_control.h"
 #include "input_ui/config.h"
-#include "menus/pause/back_anim_button.h"
 #include "shell/app/zub_manager.h"
 #include "shell/event_center.h"
 #include "shell/zub.h"

@@ -1,11 +1,11 @@
 #include "gameplay/level/object_control.h"
 
+#include "data/player/achievement_manager.h"
 #include "data/player/user_data.h"
 #include "engine/ui/event_camera.h"
 #include "engine/ui/layout.h"
 #include "gameplay/areas/hint_animation.h"
 #include "input_ui/key_tips/pad_icons.h"
-#include "menus/achievement_manager.h"
 #include "shell/app/zub_manager.h"
 #include "shell/event_center.h"
 #include "shell/util/zub_tool.h"

@@ -6,7 +6,7 @@
 
 #include "engine/render/picture.h"
 #include "gameplay/skeletons/sk_anim_ctl.h"
-#include "minigames/base/hover_item.h"
+#include "input_ui/widgets/hover_item.h"
 #include "shell/base/base_scene_object.h"
 #include "shell/ids.h"
 

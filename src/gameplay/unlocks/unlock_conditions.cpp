@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "data/player/achievement_manager.h"
 #include "data/player/user_data.h"
-#include "menus/achievement_manager.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/ui/event_camera.h"
-#include "minigames/base/draw_line.h"
+#include "input_ui/widgets/draw_line.h"
 #include "shell/util/zub_tool.h"
 
 namespace game {

@@ -12,6 +12,7 @@
 #include "input_ui/widgets/button_effect.h"
 #include "input_ui/widgets/click_area.h"
 #include "input_ui/widgets/drag_input.h"
+#include "input_ui/widgets/draw_line.h"
 #include "input_ui/widgets/progress_bar.h"
 #include "input_ui/widgets/touch_effect.h"
 #include "input_ui/widgets/zub_button.h"
@@ -28,6 +29,7 @@ void RegisterGameWidgets(TypeRegistry& types) {
   types.Add<ClickArea>();
   types.Add<ClickAreaDeviceInputCtrl>();
   types.Add<ControlsManager>();
+  types.Add<DrawLine>();
   types.Add<DarkModal>();
   types.Add<DarkSwithEffect>();
   types.Add<FakeMouse>();

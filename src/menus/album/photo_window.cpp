@@ -1,5 +1,6 @@
 #include "menus/album/photo_window.h"
 
+#include "data/player/achievement_manager.h"
 #include "data/player/game_data.h"
 #include "data/tables/config_manager.h"
 #include "data/text/scene_label.h"
@@ -7,7 +8,6 @@
 #include "gameplay/level/level_control.h"
 #include "input_ui/tweens/game_tweens.h"
 #include "input_ui/tweens/play_ui_tweens.h"
-#include "menus/achievement_manager.h"
 #include "menus/album/album_ending.h"
 #include "menus/album/photo_piece_game.h"
 #include "shell/event_center.h"

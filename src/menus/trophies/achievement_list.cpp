@@ -1,12 +1,12 @@
 #include "menus/trophies/achievement_list.h"
 
+#include "data/player/achievement_manager.h"
 #include "data/player/game_data.h"
 #include "data/player/user_data.h"
 #include "data/tables/config_manager.h"
 #include "data/text/scene_label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
-#include "menus/achievement_manager.h"
 #include "menus/journal/journal_window.h"
 #include "shell/app/zub_manager.h"
 #include "shell/util/zub_tool.h"

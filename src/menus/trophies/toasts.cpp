@@ -1,10 +1,10 @@
 #include "menus/trophies/toasts.h"
 
+#include "data/player/achievement_manager.h"
 #include "data/player/user_data.h"
 #include "data/tables/config_manager.h"
 #include "data/text/scene_label.h"
 #include "engine/ui/widget.h"
-#include "menus/achievement_manager.h"
 #include "menus/journal/journal_window.h"
 #include "menus/trophies/achievement_list.h"
 #include "shell/event_center.h"

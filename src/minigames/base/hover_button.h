@@ -1,7 +1,7 @@
 // A piece that is a button: the cursor gives it its hover look, and confirm presses it.
 #pragma once
 
-#include "minigames/base/hover_item.h"
+#include "input_ui/widgets/hover_item.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "menus/achievement_manager.h"
+#include "data/player/achievement_manager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "minigames/base/draw_line.h"
+#include "input_ui/widgets/draw_line.h"
 
 #include "engine/render/sprite.h"
 

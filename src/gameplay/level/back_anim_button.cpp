@@ -1,4 +1,4 @@
-#include "menus/pause/back_anim_button.h"
+#include "gameplay/level/back_anim_button.h"
 
 #include "gameplay/level/object_control.h"
 #include "shell/screens/gui_control.h"

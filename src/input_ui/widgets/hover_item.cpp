@@ -1,4 +1,4 @@
-#include "minigames/base/hover_item.h"
+#include "input_ui/widgets/hover_item.h"
 
 #include "input_ui/navigation.h"
 
