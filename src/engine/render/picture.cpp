@@ -3,6 +3,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "engine/scene/object.h"
 #include "engine/scene/reader.h"
 
 namespace engine {
@@ -48,6 +49,17 @@ void Picture::Read(Reader& reader, const Data& data) {
   if (!texture_) return reader.Fail(data, "there is no picture \"" + data.text + "\"");
   texture_->Request(data.where);
   if (texture_->IsDecoding()) reader.Await([texture = texture_] { return !texture->IsDecoding(); });
+}
+
+void Placer::Read(Reader& reader, const Data& data) {
+  picture.Read(reader, data);
+  Object* object = reader.Owner();
+  if (!picture || !object) return;
+  Vec2 position = picture.Place() * scale;
+  for (Ref<Object> above = object->Parent(); fromRoot && above; above = above->Parent()) {
+    position -= above->LocalPosition().xy();
+  }
+  object->SetLocalPosition({position, object->LocalPosition().z});
 }
 
 const std::string& Picture::Name() const {

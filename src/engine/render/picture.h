@@ -57,4 +57,19 @@ class Picture {
   std::shared_ptr<Texture> texture_;
 };
 
+// The field `place` of a sprite or a graphic: reads the picture and moves the object to where the
+// picture was drawn on its sheet. `scale` turns units into the object's own; `fromRoot` measures
+// the place from the scene's origin, whatever the parents' positions, instead of from the parent.
+struct Placer {
+  Placer(Picture& target, float scale, bool fromRoot)
+      : picture(target), scale(scale), fromRoot(fromRoot) {}
+  Placer(const Placer&) = delete;
+  void operator=(const Placer&) {}  // A clone has the picture and the position already.
+  void Read(Reader& reader, const Data& data);
+
+  Picture& picture;
+  const float scale;
+  const bool fromRoot;
+};
+
 }  // namespace engine

@@ -13,17 +13,6 @@ void Sprite::Describe(Type<Sprite>& type) {
       .Method("SetPicture", &Sprite::SetPicture);
 }
 
-void Sprite::Placer::Read(Reader& reader, const Data& data) {
-  picture.Read(reader, data);
-  Object* object = reader.Owner();
-  if (!picture || !object) return;
-  Vec2 position = picture.Place();
-  for (Ref<Object> above = object->Parent(); above; above = above->Parent()) {
-    position -= above->LocalPosition().xy();
-  }
-  object->SetLocalPosition({position, object->LocalPosition().z});
-}
-
 Rect Sprite::LocalBounds() const {
   return size == Vec2{} ? picture.Bounds() : Rect::Around({}, size);
 }

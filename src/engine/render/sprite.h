@@ -27,14 +27,7 @@ class Sprite : public Renderer {
   bool silhouette = false;
 
  private:
-  struct Placer {
-    explicit Placer(Picture& target) : picture(target) {}
-    Placer(const Placer&) = delete;
-    void operator=(const Placer&) {}  // A clone has the picture and the position already.
-    void Read(Reader& reader, const Data& data);
-    Picture& picture;
-  };
-  Placer place_{picture};
+  Placer place_{picture, 1, true};
 };
 
 // Straight segments through its points, with round ends.

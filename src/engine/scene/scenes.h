@@ -50,7 +50,7 @@ class Scenes {
   // Destroys the scene's objects at the end of the frame. False when it is not loaded.
   static bool Unload(std::string_view name);
 
-  // The scene that receives objects made without a parent.
+  // Chooses the scene that receives objects made without a parent. False when it is not loaded.
   static bool SetActive(std::string_view name);
 
   // Before a scene's objects are built, while the old scene still runs.

@@ -60,11 +60,6 @@ void Graphic::Describe(Type<Graphic>& type) {
       .Method("SetPicture", &Graphic::SetPicture);
 }
 
-void Graphic::Placer::Read(Reader& reader, const Data& data) {
-  reader.Read(data, picture);
-  reader.Owner()->SetLocalPosition(picture.Place() * kPixelsPerUnit);
-}
-
 Vec2 Graphic::Size() const {
   const Vec2 natural = picture.PixelSize();
   return {size.x != 0 ? size.x : natural.x, size.y != 0 ? size.y : natural.y};

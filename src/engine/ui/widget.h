@@ -70,14 +70,7 @@ class Graphic : public Widget {
   bool silhouette = false;  // Only the picture's shape, in `color`.
 
  private:
-  struct Placer {
-    explicit Placer(Picture& target) : picture(target) {}
-    Placer(const Placer&) = delete;
-    void operator=(const Placer&) {}  // A clone has the picture and the position already.
-    void Read(Reader& reader, const Data& data);
-    Picture& picture;
-  };
-  Placer place_{picture};
+  Placer place_{picture, kPixelsPerUnit, false};
 };
 
 // Fades the widgets on and below its object, and switches the controls among them off.
