@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "input_ui/navigation.h"
+#include "playtest/layout.h"
 #include "playtest/targets.h"
 #include "shell/app/zub_manager.h"
 #include "shell/effects/camera_fade.h"
@@ -95,6 +96,11 @@ Finding Focused(Player&, Words& words) {
   return {inside, "the cursor is on " + (item ? item->Owner().Path() : "nothing")};
 }
 
+Finding Tidy(Player&, Words&) {
+  const std::vector<std::string> faults = UntidyLayout();
+  return {faults.empty(), faults.empty() ? "it is" : Join(faults, "; ")};
+}
+
 Finding Control(Player&, Words&) {
   const Ref<Component> focus = FocusManager::CurrentFocus().As<Component>();
   return {
@@ -113,6 +119,7 @@ const std::map<std::string, Finding (*)(Player&, Words&)> kConditions{
     {"volume", Volume},
     {"focused", Focused},
     {"control", Control},
+    {"tidy", Tidy},
     {"lit", [](Player&, Words&) { return YesOrNo(IsLit()); }},
     {"shown", [](Player&, Words& w) { return YesOrNo(!FindTargets(w.Take()).empty()); }},
     {"flag",
