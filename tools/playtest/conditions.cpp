@@ -8,9 +8,12 @@
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "gameplay/actors/hero.h"
+#include "gameplay/level/level_control.h"
 #include "input_ui/navigation.h"
 #include "playtest/layout.h"
 #include "playtest/targets.h"
@@ -101,6 +104,18 @@ Finding Tidy(Player&, Words&) {
   return {faults.empty(), faults.empty() ? "it is" : Join(faults, "; ")};
 }
 
+Finding Stands(Player& player, Words& words) {
+  const Ref<Hero> hero =
+      LevelControl::instance() ? LevelControl::instance()->CurrentHero() : nullptr;
+  if (!hero) return {false, "there is no hero"};
+  const Vec2 feet = hero->Owner().Position().xy();
+  bool inside = false;
+  for (const auto& object : FindTargets(words.Take())) {
+    if (const Ref<Collider> collider = object->Get<Collider>()) inside |= collider->Contains(feet);
+  }
+  return {inside, fmt::format("Pim stands at {:.2f}, {:.2f}", feet.x, feet.y)};
+}
+
 Finding Control(Player&, Words&) {
   const Ref<Component> focus = FocusManager::CurrentFocus().As<Component>();
   return {
@@ -120,6 +135,7 @@ const std::map<std::string, Finding (*)(Player&, Words&)> kConditions{
     {"focused", Focused},
     {"control", Control},
     {"tidy", Tidy},
+    {"stands", Stands},
     {"lit", [](Player&, Words&) { return YesOrNo(IsLit()); }},
     {"shown", [](Player&, Words& w) { return YesOrNo(!FindTargets(w.Take()).empty()); }},
     {"flag",

@@ -91,8 +91,9 @@ void AreaReach::Fit() {
   for (const Ref<AreaReach>& other : shown()) {
     if (!other || other.get() == this || !other->Usable()) continue;
     const Rect theirs = other->Grown();
-    if (!reach.Overlaps(theirs)) continue;
-    const Rect both = Grown().Intersection(theirs);  // The same from either side.
+    // Decided on the grown areas alone, so that both sides make the same cut.
+    if (!Grown().Overlaps(theirs)) continue;
+    const Rect both = Grown().Intersection(theirs);
     const Vec2 mine = Spot(), yours = other->Spot();
     // Along the axis on which the cut takes less from the two.
     const Rect a = Thing(), b = other->Thing();
