@@ -1,5 +1,7 @@
 #include "minigames/level22_two_codes.h"
 
+#include <algorithm>
+
 #include "data/player/user_data.h"
 
 namespace game {
@@ -9,6 +11,21 @@ void NumberGame_Level22::Describe(Type<NumberGame_Level22>& type) {
       .Field("doorAnswer", &NumberGame_Level22::doorAnswer)
       .Field("doorGameID", &NumberGame_Level22::doorGameID)
       .Field("waterGame", &NumberGame_Level22::waterGame);
+}
+
+void NumberGame_Level22::OnCreate() {
+  DialGame::OnCreate();
+  ShowLastCode();
+}
+
+void NumberGame_Level22::ShowLastCode() {
+  const std::vector<int>* code = UserData::GameIsUnLock(waterGame)    ? &indexs
+                                 : UserData::GameIsUnLock(doorGameID) ? &doorAnswer
+                                                                      : nullptr;
+  if (!code) return;
+  for (size_t i = 0; i < std::min(items.size(), code->size()); ++i) {
+    items[i]->ChangeIndex((*code)[i] + 1);
+  }
 }
 
 void NumberGame_Level22::OnLatticeItemChanged() {

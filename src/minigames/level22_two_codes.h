@@ -23,10 +23,13 @@ class NumberGame_Level22 : public DialGame {
   GameId doorGameID = GameId::GAME_NONE, waterGame = GameId::GAME_NONE;
 
  protected:
+  void OnCreate() override;
   void OnLatticeItemChanged() override;
 
  private:
   void CheckCode(const std::vector<int>& code, GameId flag);
+  // The dials of a later visit start at the last code that was set, as the room's window shows it.
+  void ShowLastCode();
 };
 
 class DoorGame_Level22 : public NumberGame_Level12 {};
