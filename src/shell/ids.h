@@ -1,6 +1,6 @@
 // Identifiers that the whole game shares: progress flags, props and level change requests.
 // Flags and props are saved under their member names, so renaming one (even to mend its spelling)
-// loses that part of existing saves.
+// loses that part of existing saves. tests/data/player/stored_keys.txt lists every key they make.
 #pragma once
 
 #include <string>

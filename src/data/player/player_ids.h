@@ -1,4 +1,5 @@
 // Identifiers of the player's state. Member names are keys of the save file: never rename one.
+// tests/data/player/stored_keys.txt lists every key they make.
 #pragma once
 
 #include <array>
