@@ -5,9 +5,12 @@
 #include <cmath>
 #include <optional>
 #include <typeinfo>
+#include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "compliance/ui/anti_window.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
@@ -111,15 +114,33 @@ bool Overlap(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b) {
 struct Seen {
   const Object* object;
   Rect box;
-  std::array<Vec2, 4> inner;  // Less its soft edge.
-  SortKey key;                // Of the panel that draws it.
+  std::array<Vec2, 4> inner;       // Less its soft edge.
+  std::pair<SortKey, size_t> key;  // Its panel's, then its place in the tree: what lies on top.
   const Object* screen = nullptr;
 };
 
+// Where each object comes in the tree, top objects first: among the widgets of one panel, what
+// comes later lies on top.
+std::unordered_map<const Object*, size_t>& Places() {
+  static std::unordered_map<const Object*, size_t> places;
+  return places;
+}
+
+void Number(const Object& object) {
+  Places().emplace(&object, Places().size());
+  for (const Ref<Object>& child : object.Children()) Number(*child);
+}
+
+size_t Place(const Object& object) { return Places().at(&object); }
+
 // The page or window that it belongs to, else its topmost object.
 const Object* ScreenOf(const Object& object) {
-  if (const Ref<game::ZubScreen> screen = object.GetInParents<game::ZubScreen>())
+  if (const Ref<game::AntiWindow> window = object.GetInParents<game::AntiWindow>()) {
+    return &window->Owner();
+  }
+  if (const Ref<game::ZubScreen> screen = object.GetInParents<game::ZubScreen>()) {
     return &screen->Owner();
+  }
   const Object* top = &object;
   while (top->Parent()) top = top->Parent().get();
   return top;
@@ -149,18 +170,29 @@ std::vector<Seen> Sheets() {
   for (const Ref<Panel>& panel : Scenes::FindAll<Panel>()) {
     const Object& object = panel->Owner();
     if (!panel->Enabled() || !object.Get<Graphic>() || Opacity(object) < 0.99f) continue;
-    if (const auto box = Own(object)) sheets.push_back({&object, *box, {}, panel->Key()});
+    if (const auto box = Own(object))
+      sheets.push_back({&object, *box, {}, {panel->Key(), Place(object)}});
   }
   for (const Ref<game::ZubWindow>& window : Scenes::FindAll<game::ZubWindow>()) {
     const Ref<Object> body = window->child;
     const Ref<Panel> panel = body ? body->Get<Panel>() : nullptr;
     if (!panel || !body->ActiveInHierarchy() || Opacity(*body) < 0.99f) continue;
-    if (const auto box = Own(*body)) sheets.push_back({body.get(), *box, {}, panel->Key()});
+    if (const auto box = Own(*body))
+      sheets.push_back({body.get(), *box, {}, {panel->Key(), Place(*body)}});
+  }
+  // The kit's windows are pictures too, on the one panel of its canvas.
+  for (const Ref<game::AntiWindow>& window : Scenes::FindAll<game::AntiWindow>()) {
+    const Object& object = window->Owner();
+    const Ref<Panel> panel = object.GetInParents<Panel>();
+    if (!panel || Opacity(object) < 0.99f) continue;
+    if (const auto box = Own(object))
+      sheets.push_back({&object, *box, {}, {panel->Key(), Place(object)}});
   }
   return sheets;
 }
 
-bool Hidden(const Rect& area, const SortKey& below, const std::vector<Seen>& sheets) {
+bool Hidden(const Rect& area, const std::pair<SortKey, size_t>& below,
+            const std::vector<Seen>& sheets) {
   return std::any_of(sheets.begin(), sheets.end(), [&](const Seen& sheet) {
     return below < sheet.key && sheet.box.Contains(area.min) && sheet.box.Contains(area.max);
   });
@@ -170,6 +202,8 @@ bool Hidden(const Rect& area, const SortKey& below, const std::vector<Seen>& she
 
 std::vector<std::string> UntidyLayout() {
   std::vector<std::string> faults;
+  Places().clear();
+  for (const Ref<Object>& top : Scenes::TopObjects()) Number(*top);
   const Rect picture{{-kSlack, -kSlack}, Screen::Size() + Vec2{kSlack, kSlack}};
 
   // The engine's buttons, and the game's own that press on a picture or a skeleton.
@@ -189,7 +223,8 @@ std::vector<std::string> UntidyLayout() {
     const auto corners = Corners(*object);
     const auto inner = Corners(*object, kEdge);
     if (corners && inner) {
-      buttons.push_back({object, Box(*corners), *inner, panel->Key(), ScreenOf(*object)});
+      buttons.push_back(
+          {object, Box(*corners), *inner, {panel->Key(), Place(*object)}, ScreenOf(*object)});
     }
   }
   const std::vector<Seen> sheets = Sheets();

@@ -110,22 +110,48 @@ size_t TextLayout::EndOfLine(size_t first) const {
   return letters_.size();
 }
 
+float TextLayout::InkedWidth(const Row& row) const {
+  size_t inked = row.end;
+  while (inked > row.first && IsBlank(letters_[inked - 1].character)) --inked;
+  float width = 0;
+  for (size_t i = row.first; i < inked; ++i) width += Advance(letters_[i]);
+  return width;
+}
+
+std::vector<size_t> TextLayout::BreaksWithin(const Row& row) const {
+  std::vector<size_t> breaks;
+  for (size_t i = row.first + 1; i < row.end; ++i) {
+    if (letters_[i - 1].character == '\n') continue;
+    if (MayBreakBetween(letters_[i - 1].character, letters_[i].character)) breaks.push_back(i);
+  }
+  return breaks;
+}
+
+// A paragraph that would end on one short word ("her.") or run ("了。") takes the last word of
+// the line above too, when that line keeps two and the pair fits.
+void TextLayout::MendWidows(std::vector<Row>& rows) const {
+  constexpr float kWidow = 0.4f;  // Of the width: a last line this short and unbroken is alone.
+  for (size_t r = 1; r < rows.size(); ++r) {
+    Row& above = rows[r - 1];
+    Row& last = rows[r];
+    const bool endsParagraph =
+        last.end == letters_.size() || letters_[last.end - 1].character == '\n';
+    if (!endsParagraph || letters_[above.end - 1].character == '\n') continue;
+    if (!BreaksWithin(last).empty() || InkedWidth(last) > kWidow * style_.maxWidth) continue;
+    const std::vector<size_t> breaks = BreaksWithin(above);
+    if (breaks.size() < 2) continue;
+    const Row pair{breaks.back(), last.end};
+    if (InkedWidth(pair) > style_.maxWidth) continue;
+    above.end = last.first = breaks.back();
+  }
+}
+
 void TextLayout::PlaceLetters() {
-  struct Row {
-    size_t first, end;
-    float width;
-  };
   std::vector<Row> rows;
   size_ = end_ = {};
   for (bool more = !letters_.empty(); more;) {
     const size_t first = rows.empty() ? 0 : rows.back().end;
-    Row row{first, EndOfLine(first), 0};
-    size_t inked = row.end;
-    while (row.end < letters_.size() && inked > first && IsBlank(letters_[inked - 1].character)) {
-      --inked;
-    }
-    for (size_t i = first; i < inked; ++i) row.width += Advance(letters_[i]);
-    size_.x = std::max(size_.x, row.width);
+    const Row row{first, EndOfLine(first)};
     rows.push_back(row);
     more = row.end < letters_.size() || (row.end > first && letters_.back().character == '\n');
     more = more && static_cast<int>(rows.size()) != style_.maxLines;
@@ -133,13 +159,24 @@ void TextLayout::PlaceLetters() {
   lineCount_ = static_cast<int>(rows.size());
   if (rows.empty()) return;
   letters_.resize(rows.back().end);
+  if (style_.maxWidth > 0) MendWidows(rows);
 
+  std::vector<float> widths;
+  for (const Row& row : rows) {
+    widths.push_back(row.end < letters_.size() ? InkedWidth(row) : 0);
+    if (row.end == letters_.size()) {
+      float all = 0;
+      for (size_t i = row.first; i < row.end; ++i) all += Advance(letters_[i]);
+      widths.back() = all;
+    }
+    size_.x = std::max(size_.x, widths.back());
+  }
   const float pitch = style_.size * kLineHeight + style_.lineSpacing;
   size_.y = static_cast<float>(lineCount_) * pitch - style_.lineSpacing;
   end_.y = pitch;
-  for (const Row& row : rows) {
-    end_ = {(size_.x - row.width) * AlignShare(style_.align), end_.y - pitch};
-    for (size_t i = row.first; i < row.end; ++i) {
+  for (size_t r = 0; r < rows.size(); ++r) {
+    end_ = {(size_.x - widths[r]) * AlignShare(style_.align), end_.y - pitch};
+    for (size_t i = rows[r].first; i < rows[r].end; ++i) {
       letters_[i].topLeft = end_;
       end_.x += Advance(letters_[i]);
     }

@@ -58,8 +58,14 @@ class TextLayout {
     std::optional<Color> color;
     Vec2 topLeft;
   };
+  struct Row {
+    size_t first, end;
+  };
   void ReadLetters();
   size_t EndOfLine(size_t first) const;
+  float InkedWidth(const Row& row) const;
+  std::vector<size_t> BreaksWithin(const Row& row) const;
+  void MendWidows(std::vector<Row>& rows) const;
   void PlaceLetters();
   float Advance(const Letter& letter) const;
 

@@ -35,6 +35,8 @@ void DiaryWindow::Describe(Type<DiaryWindow>& type) {
       .Field("leftPageLabel", &DiaryWindow::leftPageLabel)
       .Field("rightPageLabel", &DiaryWindow::rightPageLabel)
       .Field("bugTween", &DiaryWindow::bugTween)
+      .Field("leftBtn", &DiaryWindow::leftBtn)
+      .Field("rightBtn", &DiaryWindow::rightBtn)
       .Method("PrePage", &DiaryWindow::PrePage)
       .Method("NextPage", &DiaryWindow::NextPage)
       .Method("ChangePage", static_cast<void (DiaryWindow::*)(int)>(&DiaryWindow::ChangePage))
@@ -113,6 +115,8 @@ void DiaryWindow::FinishTurn() {
 void DiaryWindow::ShowSpread() {
   isPageRunning = false;
   if (!IsCurrentPageValid()) return;
+  leftBtn->SetActive(curPage > 0);
+  rightBtn->SetActive(!IsLastPage());
   LayOutSpread();
   iconContent->SetActive(true);
   playTween->PlayForward();

@@ -41,6 +41,21 @@ TEST_F(TextLayoutTest, WrapsLatinBetweenWordsAndChineseBetweenCharacters) {
   EXPECT_EQ(Broken("ab", 1), "a|b");
 }
 
+TEST_F(TextLayoutTest, AParagraphEndsOnMoreThanOneShortWord) {
+  const auto broken = [](const std::string& text, const std::string& fits) {
+    return Broken(text, Width(fits));
+  };
+  EXPECT_EQ(broken("the moose loves her.", "the moose loves"), "the moose |loves her.");
+  EXPECT_EQ(broken("我们一起找到了。", "我们一起找到"), "我们一起找|到了。");
+  // Each paragraph for itself, and only where the line above keeps two words.
+  EXPECT_EQ(broken("the moose loves her.\nthe moose loves her.", "the moose loves"),
+            "the moose |loves her.\n|the moose |loves her.");
+  EXPECT_EQ(broken("open the door", "open the do"), "open the |door");
+  // A long last word is no widow, and neither is a last line that breaks.
+  EXPECT_EQ(broken("the moose loves everybody", "the moose loves"), "the moose loves |everybody");
+  EXPECT_EQ(broken("三十一扇门", "三十一"), "三十一|扇门");
+}
+
 TEST_F(TextLayoutTest, CountsLinesAndSurvivesBrokenText) {
   const std::pair<const char*, int> cases[] = {{"", 0},         {"a", 1},        {"a\n", 2},
                                                {"a\r\n\nb", 3}, {"\xE4\xB8", 1}, {"\xFF[12345", 1}};
