@@ -233,10 +233,10 @@ void BagControl::ClosePropName() {
   propNameTween->Play(false);
 }
 
+// The others stay where they are, so that the gap shows where the prop was taken from.
 void BagControl::PropDragStartHandle(Ref<BagPropItem>) {
   ClosePropName();
   ZubTool::CleanHover();
-  propGrid->Reposition();
   for (const Ref<BagPropItem>& item : currentItems) item->SetKeyNavEnable(false);
 }
 
