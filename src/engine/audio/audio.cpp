@@ -170,6 +170,7 @@ SoundResult Audio::PostTrigger(SoundKey trigger, Ref<Object> object) {
   const auto* entry = Scape()->banks.Find(&SoundBank::triggers, trigger);
   if (!entry) return Unknown("trigger", trigger);
   Scape()->Run(trigger.id, entry->value, emitter);
+  OnPosted().Raise(entry->name);
   return SoundResult::Success;
 }
 

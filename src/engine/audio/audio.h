@@ -38,7 +38,7 @@ class Audio {
   static void SetOutput(SoundOutput output);
   // Fills `stereo` with the next stretch of the `Manual` output, at 44100 frames a second.
   static void Mix(std::span<float> stereo);
-  // Raised with the name of each event that is posted.
+  // Raised with the name of each event or trigger that is posted.
   static CallbackList<const std::string&>& OnPosted();
 
   // Nothing below has any effect outside `Start` and `Shutdown`.

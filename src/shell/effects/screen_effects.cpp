@@ -89,6 +89,14 @@ void UIPlayEffect::OnCreate() {
 
 }  // namespace Zubworks
 
+void BaseSwitchEffect::Describe(Type<BaseSwitchEffect>& type) {
+  type.Extends<BaseObject>()
+      .Method("PlayEffect",
+              static_cast<void (BaseSwitchEffect::*)()>(&BaseSwitchEffect::PlayEffect))
+      .Method("StopEffect", &BaseSwitchEffect::StopEffect)
+      .Method("CleanEffect", &BaseSwitchEffect::CleanEffect);
+}
+
 void BaseSwitchEffect::PlayEffect(Callback<> finish) {
   finishHandle = std::move(finish);
   OnPlayHandle();

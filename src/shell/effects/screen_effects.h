@@ -102,7 +102,11 @@ class UIPlayEffect : public BaseEffect {
 // An effect between two pages, which reports its end through a callback.
 class BaseSwitchEffect : public BaseObject {
  public:
+  static void Describe(Type<BaseSwitchEffect>& type);
+
   void PlayEffect(Callback<> finish);
+  // For scene data, which has no callback to give.
+  void PlayEffect() { PlayEffect({}); }
   // For the subclass, when its animation ends.
   void Finished();
   void StopEffect() { OnStopHandle(); }
