@@ -135,6 +135,19 @@ TEST_F(GameWidgetsTest, ADragThatIsCutShortRestoresEverythingAndFreesTheOthers) 
   EXPECT_NEAR(At("World/Other")->Position().x, -3, 1e-3);
 }
 
+TEST_F(GameWidgetsTest, ADragAreaClampsIntoItsRectangleAboutItsOwnPosition) {
+  ShowWorld("[{ name: A, at: [2, 3], ZubDragArea: { offset: [0, 1], size: [4, 2] } }]");
+  const Ref<ZubDragArea> area = At("World/A")->Get<ZubDragArea>();
+  float left = 0, right = 0, up = 0, down = 0;
+  area->GetBound(left, right, up, down);
+  EXPECT_EQ(std::vector<float>({left, right, up, down}), std::vector<float>({0, 4, 5, 3}));
+  Vec2 far{10, 10}, low{-5, 0}, inside{1, 4};
+  area->RestricInRect(far), area->RestricInRect(low), area->RestricInRect(inside);
+  EXPECT_EQ(far, Vec2(4, 5));
+  EXPECT_EQ(low, Vec2(0, 3));
+  EXPECT_EQ(inside, Vec2(1, 4));
+}
+
 TEST_F(GameWidgetsTest, ADialGoesOnFromItsAngleAndCountsClockwiseTurns) {
   ShowWorld("[{ name: D, CircleCollider: { radius: 2 }, Dial: {} }]");
   const auto around = [](float degrees) {

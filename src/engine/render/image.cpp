@@ -6,6 +6,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 #include <jpeglib.h>  // Needs <cstdio> first.
 
@@ -85,8 +87,22 @@ Image Image::Cropped(int left, int top, int columns, int rows) const {
 Image Image::Resized(int columns, int rows) const {
   Image resized(columns, rows);
   if (Empty()) return resized;
-  for (int y = 0; y < rows; ++y) {
-    for (int x = 0; x < columns; ++x) resized.At(x, y) = At(x * width / columns, y * height / rows);
+  const auto resizeRows = [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      for (int x = 0; x < columns; ++x) {
+        resized.At(x, y) = At(x * width / columns, y * height / rows);
+      }
+    }
+  };
+  // Each worker writes rows of its own, and all have joined before the picture is handed back.
+  const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  const int band = (rows + workers - 1) / workers;
+  {
+    std::vector<std::jthread> threads;
+    for (int first = band; first < rows; first += band) {
+      threads.emplace_back(resizeRows, first, std::min(first + band, rows));
+    }
+    resizeRows(0, std::min(band, rows));
   }
   return resized;
 }

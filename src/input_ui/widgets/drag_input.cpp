@@ -112,9 +112,18 @@ void ZubDragArea::Describe(Type<ZubDragArea>& type) {
       .Field("size", &ZubDragArea::size);
 }
 
+void ZubDragArea::GetBound(float& left, float& right, float& up, float& down) const {
+  const Vec2 centre = Owner().Position().xy() + offset;
+  left = centre.x - size.x / 2;
+  right = centre.x + size.x / 2;
+  up = centre.y + size.y / 2;
+  down = centre.y - size.y / 2;
+}
+
 void ZubDragArea::RestricInRect(Vec2& pos) const {
-  const Rect bound = GetBound();
-  pos = {Clamp(pos.x, bound.min.x, bound.max.x), Clamp(pos.y, bound.min.y, bound.max.y)};
+  float left = 0, right = 0, up = 0, down = 0;
+  GetBound(left, right, up, down);
+  pos = {Clamp(pos.x, left, right), Clamp(pos.y, down, up)};
 }
 
 void ZubDragAround::Describe(Type<ZubDragAround>& type) {

@@ -81,8 +81,8 @@ class ZubDragArea : public ZubDragInput {
  public:
   static void Describe(Type<ZubDragArea>& type);
 
-  // In the world.
-  Rect GetBound() const { return Rect::Around(Owner().Position().xy() + offset, size); }
+  // The rectangle's edges in the world.
+  void GetBound(float& left, float& right, float& up, float& down) const;
   void RestricInRect(Vec2& pos) const;
 
   Vec2 offset, size;

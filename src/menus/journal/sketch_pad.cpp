@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/file_controll.h"
 #include "data/tables/config_manager.h"
 #include "engine/io/files.h"
 #include "engine/platform/device.h"
@@ -22,19 +23,23 @@ namespace {
 
 constexpr const char* kClearQuestion = "2023";
 
-std::string PageFolder() { return Device::DataFolder() + "/painter"; }
-
-std::string PagePath(int index) { return fmt::format("{}/paint_{}.png", PageFolder(), index); }
+// Makes the folder when it is missing, so it throws `FileError` when it cannot.
+std::string PagePath(int index) {
+  const std::string folder = Device::DataFolder() + "/painter";
+  if (!FileControll::FolderExist(folder)) FileControll::CreateFolder(folder);
+  return fmt::format("{}/paint_{}.png", folder, index);
+}
 
 std::optional<Image> ReadPage(int index) {
   try {
-    const std::optional<std::string> bytes = Files::ReadIfExists(PagePath(index));
+    const std::string path = PagePath(index);
+    const std::optional<std::string> bytes = FileControll::ReadFile(path);
     if (!bytes) return std::nullopt;
     std::optional<Image> page = DecodeImage(*bytes);
-    if (!page) Log::Warning("{} is no picture; the page starts blank", PagePath(index));
+    if (!page) Log::Warning("绘制内容不是图片，该页从空白开始：{}", path);
     return page;
   } catch (const FileError& error) {
-    Log::Error("{}", error.what());
+    Log::Error("绘制内容读取失败：{}", error.what());
     return std::nullopt;
   }
 }
@@ -105,12 +110,13 @@ void Painter::SaveTextures() {
   Log::Info("保存绘制内容！");
   for (int index = 0; index < static_cast<int>(totalTexts.size()); ++index) {
     if (!GetDirtyState(index) || !GetText(index)) continue;
+    // A page that could not be written stays marked, and is tried again at the next close.
     try {
-      Files::CreateFolder(PageFolder());
-      Files::Replace(PagePath(index), EncodePng(GetText(index).Pixels()));
-      SetDirtyState(index, false);
+      if (FileControll::WriteFile(PagePath(index), EncodePng(GetText(index).Pixels()))) {
+        SetDirtyState(index, false);
+      }
     } catch (const FileError& error) {
-      Log::Error("{}", error.what());
+      Log::Error("文件写入失败：{}", error.what());
     }
   }
 }
