@@ -10,7 +10,7 @@ Ref<Object> Global() { return AudioManager::Instance().GlobalSoundObject; }
 
 bool AudioBaseType::Validate() const {
   if (IsValid()) return true;
-  Log::Warning("An empty sound reference of the class {}", ClassName(typeid(*this)));
+  Log::Warning("声音引用为空：{}", ClassName(typeid(*this)));
   return false;
 }
 

@@ -45,7 +45,7 @@ void SceneMusicControl::PhotoUnlockedPagesPlayMusic(int unlockedPages) {
 
 void SceneMusicControl::SetDate(int stataId) {
   if (static_cast<size_t>(stataId) >= phopieceMusicState.size()) {
-    return Log::Error("{} lists no music state {}", Owner().Path(), stataId);
+    return Log::Error("{} 没有第 {} 个音乐状态", Owner().Path(), stataId);
   }
   sceneMusicState->data = phopieceMusicState[stataId];
 }

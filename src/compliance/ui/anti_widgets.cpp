@@ -19,8 +19,7 @@ bool ShowAgeIcon(Graphic& badge, const std::vector<Picture>& icons) {
   if (!setting) return false;
   const auto index = static_cast<size_t>(setting->aboveAge);
   if (index >= icons.size()) {
-    Log::Error("{} has no icon for the age rating {}", badge.Owner().Path(),
-               EnumName(setting->aboveAge));
+    Log::Error("{} 缺少适龄提示图标 {}", badge.Owner().Path(), EnumName(setting->aboveAge));
     return false;
   }
   badge.SetPicture(icons[index]);

@@ -24,7 +24,7 @@ void Animator::Describe(Type<Animator>& type) {
 void Animator::Play(const std::string& state) {
   const auto found = std::find_if(states.begin(), states.end(),
                                   [&](const State& candidate) { return candidate.name == state; });
-  if (found == states.end()) return Log::Error("{} has no state \"{}\"", Owner().Path(), state);
+  if (found == states.end()) return Log::Error("{} 没有状态“{}”", Owner().Path(), state);
   if (!ActiveAndEnabled()) return;
 
   Leave();

@@ -76,7 +76,7 @@ Skeleton::Track& Skeleton::TrackAt(int index) {
 const Animation* Skeleton::Find(const std::string& name) {
   InitializeOnce();
   const Animation* animation = playing_ ? playing_->FindAnimation(name) : nullptr;
-  if (!animation) Log::Error("The skeleton of {} has no animation \"{}\"", Owner().Path(), name);
+  if (!animation) Log::Error("{} 的骨骼动画中没有“{}”", Owner().Path(), name);
   return animation;
 }
 

@@ -27,7 +27,7 @@ Soundscape* Scape() { return state().scape.get(); }
 // A bank that failed to load has had its error line; what it held needs no more.
 SoundResult Unknown(std::string_view kind, SoundKey key) {
   if (!state().bankFailed && state().reported.insert(key.id).second) {
-    Log::Error("No loaded sound bank holds the {} {}", kind,
+    Log::Error("已加载的音效库中没有{} {}", kind,
                key.name.empty() ? std::to_string(key.id) : std::string(key.name));
   }
   return SoundResult::Fail;
@@ -156,7 +156,7 @@ PlayingId Audio::Post(SoundKey event, Ref<Object> object) {
   if (!emitter || event.id == 0) return 0;
   const auto* entry = Scape()->banks.Find(&SoundBank::events, event);
   if (!entry) {
-    Unknown("event", event);
+    Unknown("事件", event);
     return 0;
   }
   Scape()->Run(event.id, entry->value, emitter);
@@ -168,7 +168,7 @@ SoundResult Audio::PostTrigger(SoundKey trigger, Ref<Object> object) {
   const auto emitter = Registered(object);
   if (!emitter) return SoundResult::Fail;
   const auto* entry = Scape()->banks.Find(&SoundBank::triggers, trigger);
-  if (!entry) return Unknown("trigger", trigger);
+  if (!entry) return Unknown("触发器", trigger);
   Scape()->Run(trigger.id, entry->value, emitter);
   OnPosted().Raise(entry->name);
   return SoundResult::Success;
@@ -178,7 +178,7 @@ SoundResult Audio::Execute(EventAction action, SoundKey event, Ref<Object> objec
                            int fadeMilliseconds, FadeCurve curve) {
   const auto emitter = Registered(object);
   if (!emitter || event.id == 0 || action != EventAction::Stop) return SoundResult::Fail;
-  if (!Scape()->banks.Find(&SoundBank::events, event)) return Unknown("event", event);
+  if (!Scape()->banks.Find(&SoundBank::events, event)) return Unknown("事件", event);
   Scape()->Stop(event.id, emitter.get(), static_cast<float>(fadeMilliseconds) / 1000, curve);
   return SoundResult::Success;
 }
@@ -191,7 +191,7 @@ void Audio::StopAll(Ref<Object> object) {
 
 SoundResult Audio::SetState(SoundKey group, SoundKey value) {
   if (!Scape()) return SoundResult::Fail;
-  if (!Scape()->banks.GroupHas(&SoundBank::states, group, value)) return Unknown("state", value);
+  if (!Scape()->banks.GroupHas(&SoundBank::states, group, value)) return Unknown("状态", value);
   Scape()->states[group.id] = value.id;
   return SoundResult::Success;
 }
@@ -199,7 +199,7 @@ SoundResult Audio::SetState(SoundKey group, SoundKey value) {
 SoundResult Audio::SetSwitch(SoundKey group, SoundKey value, Ref<Object> object) {
   const auto emitter = EmitterOf(object);
   if (!emitter) return SoundResult::Fail;
-  if (!Scape()->banks.GroupHas(&SoundBank::switches, group, value)) return Unknown("switch", value);
+  if (!Scape()->banks.GroupHas(&SoundBank::switches, group, value)) return Unknown("开关", value);
   emitter->switches[group.id] = value.id;
   return SoundResult::Success;
 }
@@ -212,7 +212,7 @@ std::optional<float> Audio::Parameter(SoundKey parameter) {
 SoundResult Audio::SetParameter(SoundKey parameter, float value) {
   if (!Scape() || !std::isfinite(value)) return SoundResult::Fail;
   if (!Scape()->banks.Find(&SoundBank::parameters, parameter)) {
-    return Unknown("parameter", parameter);
+    return Unknown("参数", parameter);
   }
   Scape()->parameters[parameter.id] = value;
   return SoundResult::Success;
@@ -222,7 +222,7 @@ SoundResult Audio::SetParameter(SoundKey parameter, float value, Ref<Object> obj
   const auto emitter = EmitterOf(object);
   if (!emitter || !std::isfinite(value)) return SoundResult::Fail;
   if (!Scape()->banks.Find(&SoundBank::parameters, parameter)) {
-    return Unknown("parameter", parameter);
+    return Unknown("参数", parameter);
   }
   emitter->parameters[parameter.id] = value;
   return SoundResult::Success;

@@ -37,7 +37,7 @@ void Speakers::Preload(const std::string& clip) {
     loaded = std::make_shared<Clip>();
     loaded->bytes = std::move(*bytes);
   } else {
-    Log::Error("{}: the sound clip is missing", Clip::PathOf(clip));
+    Log::Error("{}：缺少音频文件", Clip::PathOf(clip));
   }
 }
 
@@ -60,11 +60,11 @@ Mixer::VoiceId Speakers::Play(const std::string& clip, bool loop, Mixer::Levels 
 void Speakers::Watch() {
   for (auto& [name, clip] : clips_) {
     if (!clip || !clip->damaged) continue;
-    Log::Error("{}: the sound clip is damaged", Clip::PathOf(name));
+    Log::Error("{}：音频文件已损坏", Clip::PathOf(name));
     clip.reset();
   }
   if (card_ && card_->Lost()) {
-    Log::Warning("The sound device is gone, so the game is silent");
+    Log::Warning("声音设备已断开，游戏将静音");
     SetOutput(SoundOutput::None);
   }
 }

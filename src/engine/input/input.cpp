@@ -244,7 +244,7 @@ float Input::RawAxis(std::string_view name) {
     return Strongest(Key::Right, Key::D, LeftStickRight, DPadRight) -
            Strongest(Key::Left, Key::A, LeftStickLeft, DPadLeft);
   }
-  Log::Error("There is no input axis \"{}\"", name);
+  Log::Error("没有输入轴“{}”", name);
   return 0;
 }
 

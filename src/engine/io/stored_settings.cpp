@@ -26,11 +26,11 @@ struct Store {
       try {
         if (auto text = Files::ReadIfExists(path)) Decode(*text);
       } catch (const NotAFileError&) {
-        SetAside("no file");  // a pipe would hang the start, a device fill the memory
+        SetAside("不是普通文件");  // a pipe would hang the start, a device fill the memory
       }
     } catch (const FileError& error) {
       unreadable = true;
-      Log::Error("Stored settings: {}", error.what());
+      Log::Error("设置读取失败：{}", error.what());
     }
   }
 
@@ -44,7 +44,7 @@ struct Store {
       Files::CreateFolder(folder);
       Files::Replace(path, values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
     } catch (const FileError& error) {
-      Log::Error("Stored settings not saved: {}", error.what());
+      Log::Error("设置保存失败：{}", error.what());
       return false;
     }
     changed = false;
@@ -57,14 +57,14 @@ struct Store {
       values = std::move(parsed);
       return;
     }
-    SetAside("damaged");
+    SetAside("已损坏");
   }
 
   void SetAside(const char* what) {
     std::string aside = path + ".damaged";
     for (int n = 2; Files::Exists(aside); ++n) aside = path + ".damaged" + std::to_string(n);
     Files::Move(path, aside);
-    Log::Error("Stored settings were {}; moved to {} and started afresh", what, aside);
+    Log::Error("设置文件{}，已移至 {} 并重新开始", what, aside);
   }
 
   const Json& Find(const std::string& key) const {

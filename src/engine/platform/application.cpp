@@ -47,7 +47,7 @@ bool Application::IsWebAddress(const std::string& url) {
 bool Application::OpenUrl(const std::string& url) {
   const bool isWeb = IsWebAddress(url);
   if (isWeb && Window::Current().OpenInBrowser(url)) return true;
-  Log::Error("Cannot open \"{}\"{}", url, isWeb ? " in a browser" : ": not a web address");
+  isWeb ? Log::Error("无法在浏览器中打开链接") : Log::Error("无法打开：不是网址");
   return false;
 }
 

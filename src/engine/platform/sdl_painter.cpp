@@ -167,7 +167,7 @@ class SdlPainter final : public WindowPainter {
     copy.opaque = image.IsOpaque();
     copy.handle.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                         SDL_TEXTUREACCESS_STATIC, image.width, image.height));
-    if (!copy.handle) return Log::Error("cannot make a texture: {}", SDL_GetError());
+    if (!copy.handle) return Log::Error("无法创建纹理：{}", SDL_GetError());
     SDL_SetTextureScaleMode(copy.handle.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(copy.handle.get(), nullptr, image.pixels.data(), image.width * 4);
   }

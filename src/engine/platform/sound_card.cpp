@@ -22,7 +22,7 @@ std::unique_ptr<SoundCard> SoundCard::Open(int rate, Fill fill) {
   card->started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (card->started_) card->device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
   if (card->device_ == 0) {
-    Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
+    Log::Warning("没有声音设备，游戏将静音：{}", SDL_GetError());
     return nullptr;
   }
   SDL_PauseAudioDevice(card->device_, 0);

@@ -41,7 +41,7 @@ class Faces {
       if (FT_New_Face(library_, Content::Locate(path).value_or("").c_str(), 0, &handle) == 0) {
         all.push_back({path, handle});
       } else {
-        Log::Error("{}: cannot be read as a font", path);
+        Log::Error("{}：无法读取字体", path);
       }
     }
   }

@@ -44,7 +44,7 @@ float RoleNavAgent::RemainingDistance() const {
 
 bool RoleNavAgent::SetDestination(Vec2 goal, Callback<bool> reached) {
   if (!Map()) {
-    Log::Error("{}: no navigation map is assigned or in the scene", Owner().Path());
+    Log::Error("{}：未设置寻路地图，场景中也没有", Owner().Path());
     return false;
   }
   reachedCallback = std::move(reached);

@@ -50,7 +50,7 @@ void PhotoPieceItem::UpdatePhotoState() {
 
 Picture PhotoPieceItem::Icon() const {
   if (static_cast<size_t>(iconIndex) < pieceSprites.size()) return pieceSprites[iconIndex];
-  Log::Error("the photo piece {} has no picture {}", pieceId, iconIndex);
+  Log::Error("照片碎片 {} 缺少图片 {}", pieceId, iconIndex);
   return nullptr;
 }
 

@@ -20,7 +20,7 @@ void HatControl_Level12::HideHat() {
     return slot != nullptr;
   };
   for (const Ref<Skeleton>& other : otherSkAnims) hide(*other);
-  if (!hide(*skAnim)) Log::Error("{} has no bone '{}'", skAnim->Owner().Path(), hatSlot);
+  if (!hide(*skAnim)) Log::Error("{} 没有插槽“{}”", skAnim->Owner().Path(), hatSlot);
 }
 
 void HasPickHat_Level12::Describe(Type<HasPickHat_Level12>& type) {

@@ -45,7 +45,7 @@ void MovieClip::OnCreate() {
   if (sprite) return;
   sprite = Get<Sprite>();
   sprites = LoadFrames(folderName);
-  if (sprites.empty()) return Log::Error("{}: no pictures in \"{}\"", Owner().Path(), folderName);
+  if (sprites.empty()) return Log::Error("{}：“{}”中没有图片", Owner().Path(), folderName);
   startFrame = Clamp(startIndex, 0, TotalFrame());
   endFrame = endIndex == -1 ? TotalFrame() : Clamp(endIndex, startFrame, TotalFrame());
   index = startFrame;

@@ -51,7 +51,7 @@ void SlotTimer<Slot>::ChangeValue(int index, int value) {
   const Ref<Slot> slots[] = {minute1, minute2, second1, second2};
   if (index < 1 || index > 4 || !slots[index - 1]) return;
   if (value < 0 || value >= std::ssize(numbers)) {
-    return Log::Error("{} has no picture for the digit {}", Owner().Path(), value);
+    return Log::Error("{} 缺少数字 {} 的图片", Owner().Path(), value);
   }
   slots[index - 1]->SetPicture(numbers[value]);
 }

@@ -115,7 +115,7 @@ void OptionWindow::OnShowIng(const Values& args) {
   ZubWindow::OnShowIng(args);
   needNewGame = false;
   const auto asked = args.empty() ? OpenType::Option : args[0].As<OpenType>();
-  if (!asked) Log::Error("The options window was opened with something other than a page");
+  if (!asked) Log::Error("设置窗口的打开参数不是页面");
   curOpenType = asked.value_or(OpenType::Option);
   ShowContent(false);
   if (!skAnimCtl) skAnimCtl = std::make_shared<SKAnimCtl>(skAnim);

@@ -51,7 +51,7 @@ std::string ZubTool::GetCurrentStack() { return Process::CallStack(); }
 void ZubTool::ProcessCommand(const std::string& command, const std::string& argument,
                              const std::string& workingDirectory) {
   if (!Process::RunInShell(command + " " + argument, workingDirectory)) {
-    Log::Error("the command '{}' failed", command);
+    Log::Error("命令执行失败：{}", command);
   }
 }
 
