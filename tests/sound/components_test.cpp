@@ -165,7 +165,7 @@ TEST_F(SoundComponentsTest, TheAlbumChoosesTheMusicAndAShortListKeepsIt) {
   }
   EXPECT_EQ(Hear(0.2f).Peak(), 0) << "the state waits for the next enable";
   control.SetDate(4);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no music state 4")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("第 4 个音乐状态")));
   EXPECT_EQ(control.sceneMusicState->data.text, "Music/Home");
 }
 

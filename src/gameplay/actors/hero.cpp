@@ -54,6 +54,7 @@ void Hero::OnActivateHandle() {
   Zub::On_PlayActionHandle().Add(this, &Hero::OnPlayActionHandle);
   Zub::On_StopWakingHandle().Add(this, &Hero::OnStopWalkingHandle);
   Zub::On_MoveAxisHandle().Add(this, &Hero::MoveDirHandle);
+  Zub::On_ShowBagHandle().Add(this, &Hero::OnBagStateHandle);
   Zub::On_DoInvaildHandle().Add(this, &Hero::OnDoVaildHandle);
 }
 
@@ -63,6 +64,7 @@ void Hero::OnDeactivateHandle() {
   Zub::On_PlayActionHandle().RemoveAll(this);
   Zub::On_StopWakingHandle().RemoveAll(this);
   Zub::On_MoveAxisHandle().RemoveAll(this);
+  Zub::On_ShowBagHandle().RemoveAll(this);
   Zub::On_DoInvaildHandle().RemoveAll(this);
 }
 

@@ -54,6 +54,7 @@ class Hero : public Role {
   void MoveDirHandle(float h, float v);
   void OnStopWalkingHandle();
   void OnDoVaildHandle();
+  void OnBagStateHandle(bool show) {}  // Pim has nothing to do when the bag opens.
   void StopStickWalk();
   void UpdateIdle();
   const std::string& IdleName() const;

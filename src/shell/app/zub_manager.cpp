@@ -111,10 +111,14 @@ float ZubManager::CameraOrthographicSize() const {
   return fixCamera && fixCamera->IsInit() ? fixCamera->CameraSize() : Camera::Main()->size;
 }
 
+void ZubManager::ShowDark(Ref<ZubWindow> window, bool show) {
+  if (!darkModal) return;
+  show ? darkModal->Show(window) : darkModal->Close();
+}
+
 void ZubManager::UpdateDarkModal() {
   const Ref<ZubWindow> window = GUIControl::CurrentWindow();
-  if (!darkModal) return;
-  window && window->model ? darkModal->Show(window) : darkModal->Close();
+  window ? ShowDark(window, window->model) : ShowDark(nullptr, false);
 }
 
 bool ZubManager::IsCameraFadeDark() const { return camreaFade && camreaFade->IsDark(); }

@@ -79,6 +79,9 @@ class ZubManager : public BaseObject {
   std::vector<GUIControl::ScreenCfg> sceneCfgs, windowCfgs;
   std::vector<Ref<ZubModule>> extraModules;
 
+  // The dimming modal under a window, or away; nothing without a modal.
+  void ShowDark(Ref<ZubWindow> window, bool show);
+
  protected:
   void OnReadyCreate() override;
   void OnStart() override;

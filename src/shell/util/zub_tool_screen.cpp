@@ -67,7 +67,7 @@ Vec3 ZubTool::WorldToUIPosition(Vec3 from, Ref<Camera> uiCamera) {
 }
 
 Vec3 ZubTool::UIToWorldPosition(Vec3 from, Ref<Camera> uiCamera) {
-  return Convert(from.xy(), OrInterface(uiCamera), Camera::Main());
+  return {Convert(from.xy(), OrInterface(uiCamera), Camera::Main()), from.z};
 }
 
 Vec3 ZubTool::WorldToScreenPos(Vec3 worldPoint, Ref<Camera> camera) {

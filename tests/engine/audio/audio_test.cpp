@@ -103,7 +103,7 @@ TEST_F(AudioTest, ABankLastsUntilItsLastUnload) {
   Audio::UnloadBank("Test");
   EXPECT_EQ(Level(), 0);
   EXPECT_EQ(Audio::Post("Tone", speaker), 0u);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("event Tone")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("事件 Tone")));
 }
 
 TEST_F(AudioTest, WhatIsMissingOrDamagedCostsOneErrorLine) {

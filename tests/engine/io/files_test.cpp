@@ -100,7 +100,7 @@ TEST_F(StoredSettingsTest, EachDamagedFileAndWhatIsNoFileIsSetAsideAndLogged) {
   for (const auto& damage : damages) {
     damage();
     EXPECT_FALSE(StoredSettings::Has("cut"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("moved to")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("已移至")));
     NewRun();
   }
   EXPECT_EQ(Files::Read(path + ".damaged"), "{\"cut\": ");
@@ -127,7 +127,7 @@ TEST_F(StoredSettingsTest, AFailedSaveIsReportedAndMadeUpFor) {
     const FailingFiles files(1);
     EXPECT_FALSE(StoredSettings::Save());
   }
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("设置保存失败")));
   NewRun();
   EXPECT_EQ(StoredSettings::GetInt("count"), 2);
 }
