@@ -1,9 +1,11 @@
+#include "compliance/anti_addiction_system.h"
 #include "engine/platform/http.h"
 #include "shell/actions/actions.h"
 #include "shell/base/base_scene_object.h"
 #include "shell/base/check_point.h"
 #include "shell/base/trigger_object.h"
 #include "shell/event_center.h"
+#include "shell/startup/logic_module.h"
 #include "shell/util/main_thread_dispatcher.h"
 #include "shell/util/zub_tool.h"
 #include "support/scene_test.h"
@@ -159,6 +161,16 @@ TEST(ZubToolTest, AnglesCurvesAndTexts) {
 
   EXPECT_EQ(ZubTool::RemoveRichTags("<b><color=red>hi</color></b> <i>a b</i>"), "hi <i>a b</i>");
   EXPECT_EQ(ZubTool::RemoveRichTags("<x>a</^>"), "<x>a</^>");
+}
+
+TEST_F(ShellTest, WithoutTheKitsSettingsTheLogicModuleSaysSoAndStartsNoKit) {
+  const Ref<Object> dark = Object::Create("Dark");
+  const Ref<LogicModule> module = Object::Create("Modules")->Add<LogicModule>();
+  module->canvasDark = dark;
+  module->OnInitHandle();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("项目未设置AntiSetting"));
+  EXPECT_FALSE(AntiAddictionSystem::IsBusy());
+  EXPECT_TRUE(dark->ActiveSelf()) << "nothing follows a kit that did not start";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "data/player/serialize_manager.h"
 #include "engine/animation/types.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/types.h"
 #include "engine/physics/types.h"
 #include "engine/ui/controls.h"
@@ -167,6 +169,18 @@ TEST_F(SoundComponentsTest, TheAlbumChoosesTheMusicAndAShortListKeepsIt) {
   control.SetDate(4);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("第 4 个音乐状态")));
   EXPECT_EQ(control.sceneMusicState->data.text, "Music/Home");
+}
+
+TEST_F(SoundComponentsTest, APlainMusicSourceTakesTheMusicVolumeWhenItStartsAndAtEachEnable) {
+  SerializeManager::SetMusicVolume(0.8f);
+  Load("- { name: Tune, AudioSource: { clip: Effects/Gong }, MusicVolFix: { ratio: 0.5 } }");
+  const Ref<AudioSource> source = At("Tune")->Get<AudioSource>();
+  EXPECT_FLOAT_EQ(source->Volume(), 0.4f);
+  SerializeManager::SetMusicVolume(0.2f);
+  EXPECT_FLOAT_EQ(source->Volume(), 0.4f) << "nothing tells it of a change";
+  At("Tune")->SetActive(false);
+  At("Tune")->SetActive(true);
+  EXPECT_FLOAT_EQ(source->Volume(), 0.1f);
 }
 
 }  // namespace

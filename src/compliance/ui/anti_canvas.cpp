@@ -103,10 +103,16 @@ void AntiUIAutoFix::Describe(Type<AntiUIAutoFix>& type) {
 void AntiUIAutoFix::UpdateSize() {
   isHorizontal = AntiAddictionSystem::Instance()->IsLandscape();
   const AnchorData& data = isHorizontal ? horizontalData : verticalData;
+  // A new anchor stretches the element over its frame as soon as it is added; between two points
+  // of the same place the element keeps the size it had.
+  const Ref<Widget> widget = Get<Widget>();
+  const Vec2 size = widget ? widget->size : Vec2();
   Anchor& anchor = *Owner().GetOrAdd<Anchor>();
+  if (widget) widget->size = size;
   anchor.pin.reset();
   anchor.min = data.anchorMin;
   anchor.max = data.anchorMax;
+  anchor.Apply();
 }
 
 }  // namespace game

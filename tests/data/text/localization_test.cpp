@@ -1,6 +1,7 @@
 #include "compliance/harmonious_message.h"
 #include "data/player/serialize_manager.h"
 #include "data/text/localization_manager.h"
+#include "data/text/scene_label.h"
 #include "support/save_test.h"
 
 namespace game {
@@ -18,6 +19,34 @@ class Localization : public SaveTest {
     LocalizationManager::Init(LanguageId::None, LanguageId::None, LanguageId::English);
   }
 };
+
+class Caption : public LocalizeKeyTarget {
+ public:
+  std::vector<std::string> shown;
+
+ protected:
+  void OnDoLocalizeHandle(const std::string& primaryText, const std::string&) override {
+    shown.push_back(primaryText);
+  }
+};
+
+TEST_F(Localization, AKeyTargetFollowsTheLanguageOnlyOnceEnabledAfterTheStartAndOnlyWithAKey) {
+  const Ref<Object> early = Object::Create("Early"), blank = Object::Create("Blank");
+  const Ref<Caption> caption = early->Add<Caption>();
+  caption->key = "1";
+  const Ref<Caption> keyless = blank->Add<Caption>();
+  Start("Chinese,zh\nEnglish,en", SystemLanguage::ChineseSimplified);
+  LocalizationManager::ChangeLanguage(LanguageId::English);
+  EXPECT_TRUE(caption->shown.empty()) << "enabled before the start, it does not listen";
+
+  early->SetActive(false);
+  early->SetActive(true);
+  blank->SetActive(false);
+  blank->SetActive(true);
+  LocalizationManager::ChangeLanguage(LanguageId::Chinese);
+  EXPECT_THAT(caption->shown, ElementsAre("a\ndoor", "门"));
+  EXPECT_TRUE(keyless->shown.empty());
+}
 
 TEST_F(Localization, TakesTheDevicesLanguageThenThePreferredThenTheFirst) {
   const struct {
