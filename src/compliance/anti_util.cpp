@@ -83,7 +83,7 @@ std::string AntiUtil::GetSexFromIdCard(std::string_view id) {
   std::optional<int> code;
   if (id.size() == 18) code = ParseInt(id.substr(14, 3));
   if (id.size() == 15) code = ParseInt(id.substr(12, 3));
-  if (!code) throw Error("The identity number has no sequence code");
+  if (!code) throw Error("身份证号码缺少顺序码");
   return *code % 2 == 0 ? "女" : "男";
 }
 

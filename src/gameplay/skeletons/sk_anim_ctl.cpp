@@ -67,7 +67,7 @@ void SKAnimCtl::SetSkAnim(Ref<Skeleton> skeleton) {
 }
 
 SKAnimCtl& SkeletonAnimControl::GetOrCreateAnimCtl(Ref<Skeleton> skeleton) {
-  if (!skeleton) throw Error("There is no skeleton to control");
+  if (!skeleton) throw Error("没有可控制的骨骼动画");
   std::erase_if(animCtlTable(), [](const auto& ctl) { return !ctl->SkAnim(); });
   for (const auto& ctl : animCtlTable()) {
     if (ctl->SkAnim() == skeleton) return *ctl;
