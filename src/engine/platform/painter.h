@@ -7,14 +7,17 @@ struct SDL_Window;
 
 namespace engine {
 
+class Damage;
 class DrawList;
 
 class WindowPainter {
  public:
   virtual ~WindowPainter() = default;
 
-  virtual void Paint(const DrawList& list) = 0;
-  // Puts what was last painted on the screen.
+  // Paints the list where `damage` says that it differs from the last one, over the picture kept
+  // from then; all of it when that picture is lost.
+  virtual void Paint(const DrawList& list, const Damage& damage) = 0;
+  // Puts the picture on the screen when it is new, or when the window system lost it.
   virtual void Show() = 0;
 };
 

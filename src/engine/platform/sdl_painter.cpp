@@ -1,13 +1,18 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <atomic>
+#include <climits>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/platform/painter.h"
 #include "engine/platform/window.h"
+#include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
@@ -24,6 +29,13 @@ SDL_Color ToSdl(Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+// Paints into a picture of the window's size that it keeps, and only where the frame changed; the
+// window gets a copy of it. Without a graphics card, pixels are what the frames cost.
+SDL_Rect ToSdlRect(const Rect& box) {
+  const int left = RoundToInt(box.min.x), top = RoundToInt(box.min.y);
+  return {left, top, RoundToInt(box.max.x) - left, RoundToInt(box.max.y) - top};
+}
+
 class SdlPainter final : public WindowPainter {
  public:
   explicit SdlPainter(SDL_Window& window) {
@@ -37,32 +49,50 @@ class SdlPainter final : public WindowPainter {
     renderer_.reset(SDL_CreateRenderer(&window, -1, 0));
     if (!renderer_) throw Error(std::string("cannot draw on the window: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    canKeep_ = SDL_RenderTargetSupported(renderer_.get());
+    SDL_AddEventWatch(&Watch, this);
   }
 
-  void Paint(const DrawList& list) override {
+  ~SdlPainter() override { SDL_DelEventWatch(&Watch, this); }
+
+  void Paint(const DrawList& list, const Damage& damage) override {
+    PixelSize output;
+    SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
+    const bool redo = lost_.exchange(false) || output != keptSize_ || (!kept_ && exposed_);
+    if (damage.None() && !redo) return;
     std::erase_if(copies_, [](const auto& entry) {
       const auto source = entry.second.source.lock();
       return !source || source->Revision() != entry.second.revision;
     });
+    if (output != keptSize_ || (redo && kept_)) Keep(output);
     ++frame_;
-    BeginFrame(list);
-    for (const DrawList::Quad& quad : list.Quads()) PaintQuad(quad);
-    for (const DrawList::Mesh& mesh : list.overlay) {
-      Use({CopyOf(*mesh.texture, 0, false).handle.get(), mesh.clip, true});
-      for (const DrawList::Vertex& vertex : mesh.triangles) {
-        AddVertex(vertex.position, vertex.part, ToSdl(vertex.color));
-      }
+    Place(list, output);
+    SDL_SetRenderTarget(renderer_.get(), kept_.get());
+    if (redo || !kept_ || damage.Whole()) {
+      PaintWhole(list, output);
+    } else {
+      for (const Rect& area : damage.Areas()) PaintArea(list, toWindow_.Bounds(area));
     }
-    Flush();
+    KeepCopiesOf(list);
+    painted_ = true;
   }
 
-  void Show() override { SDL_RenderPresent(renderer_.get()); }
+  void Show() override {
+    if (!painted_ && !exposed_) return;
+    painted_ = exposed_ = false;
+    if (kept_) {
+      SDL_SetRenderTarget(renderer_.get(), nullptr);
+      SDL_RenderSetClipRect(renderer_.get(), nullptr);
+      SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_.get());
+  }
 
  private:
   // A texture on the graphics card.
   struct Copy {
     std::weak_ptr<Texture> source;
-    uint32_t revision = 0;
+    uint64_t revision = 0;
     int64_t lastDrawn = 0;
     bool large = false;
     bool opaque = false;
@@ -76,29 +106,120 @@ class SdlPainter final : public WindowPainter {
     bool operator==(const Batch&) const = default;
   };
 
-  void BeginFrame(const DrawList& list) {
-    PixelSize output;
-    SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
+  // The window system may throw away what it shows, and a graphics card its textures.
+  static int Watch(void* self, SDL_Event* event) {
+    auto& painter = *static_cast<SdlPainter*>(self);
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+      painter.lost_ = true;
+    }
+    if (event->type == SDL_WINDOWEVENT && (event->window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                           event->window.event == SDL_WINDOWEVENT_SHOWN ||
+                                           event->window.event == SDL_WINDOWEVENT_RESTORED)) {
+      painter.exposed_ = true;
+    }
+    return 0;
+  }
+
+  void Keep(PixelSize output) {
+    keptSize_ = output;
+    kept_.reset();
+    if (!canKeep_) return;
+    kept_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_TARGET, output.width, output.height));
+    if (!kept_) return Log::Warning("painting every frame whole: {}", SDL_GetError());
+    SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+  }
+
+  void Place(const DrawList& list, PixelSize output) {
     const Vec2 screen = list.ScreenSize();
     const PixelRect box = Letterbox({RoundToInt(screen.x), RoundToInt(screen.y)}, output);
     const Vec2 scale{static_cast<float>(box.width) / screen.x,
                      static_cast<float>(box.height) / screen.y};
     toWindow_ = Affine::From({static_cast<float>(box.x), static_cast<float>(box.y + box.height)}, 0,
                              {scale.x, -scale.y});
+    barred_ = box.width != output.width || box.height != output.height;
+  }
 
-    const bool barred = box.width != output.width || box.height != output.height;
-    const SDL_Color clear = ToSdl(barred ? Color::Black() : list.background);
-    SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_.get());
-    if (barred && list.background != Color::Black()) {
-      PaintQuad({nullptr, Affine::From({}, 0, screen), {}, {{}, screen}, list.background});
+  void PaintWhole(const DrawList& list, PixelSize output) {
+    const Vec2 screen = list.ScreenSize();
+    area_ = {{}, {static_cast<float>(output.width), static_cast<float>(output.height)}};
+    const std::optional<size_t> cover = CoveringQuad(list, toWindow_.Bounds({{}, screen}));
+    if (!cover || barred_) {
+      const SDL_Color clear = ToSdl(barred_ ? Color::Black() : list.background);
+      SDL_RenderSetClipRect(renderer_.get(), nullptr);
+      SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, 255);
+      SDL_RenderClear(renderer_.get());
     }
+    if (!cover && barred_ && list.background != Color::Black()) {
+      PaintQuad({nullptr, 0, Affine::From({}, 0, screen), {}, {{}, screen}, list.background});
+    }
+    PaintQuads(list, cover.value_or(0));
+    for (const DrawList::Mesh& mesh : list.overlay) {
+      Use({CopyOf(*mesh.texture, 0, false).handle.get(), mesh.clip, true});
+      for (const DrawList::Vertex& vertex : mesh.triangles) {
+        AddVertex(vertex.position, vertex.part, ToSdl(vertex.color));
+      }
+    }
+    Flush();
+  }
+
+  // `area` is in window pixels, within the screen's box.
+  void PaintArea(const DrawList& list, const Rect& area) {
+    area_ = {{std::floor(area.min.x), std::floor(area.min.y)},
+             {std::ceil(area.max.x), std::ceil(area.max.y)}};
+    const std::optional<size_t> cover = CoveringQuad(list, area_);
+    if (!cover) {
+      const SDL_Color color = ToSdl(list.background);
+      const SDL_Rect rect = ToSdlRect(area_);
+      SDL_RenderSetClipRect(renderer_.get(), &rect);
+      SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, 255);
+      SDL_RenderFillRect(renderer_.get(), &rect);
+      SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    }
+    PaintQuads(list, cover.value_or(0));
+    Flush();
+  }
+
+  // What lies under an opaque quad that covers the whole area would not show.
+  std::optional<size_t> CoveringQuad(const DrawList& list, const Rect& area) {
+    const std::vector<DrawList::Quad>& quads = list.Quads();
+    for (size_t i = quads.size(); i-- > 0;) {
+      const DrawList::Quad& quad = quads[i];
+      if (quad.paint.color.a < 1 || quad.paint.silhouette || quad.shape.xAxis.y != 0 ||
+          quad.shape.yAxis.x != 0) {
+        continue;
+      }
+      const Rect covered =
+          toWindow_.Bounds(quad.shape.Bounds({{0, 0}, {1, 1}}).Intersection(quad.clip));
+      if (covered.min.x > area.min.x || covered.min.y > area.min.y || covered.max.x < area.max.x ||
+          covered.max.y < area.max.y) {
+        continue;
+      }
+      if (!quad.texture) return i;
+      const Copy& copy = CopyOf(*quad.texture, LevelOf(quad), false);
+      if (copy.handle && copy.opaque) return i;
+    }
+    return std::nullopt;
+  }
+
+  void PaintQuads(const DrawList& list, size_t first) {
+    const std::vector<DrawList::Quad>& quads = list.Quads();
+    for (size_t i = first; i < quads.size(); ++i) {
+      if (toWindow_.Bounds(quads[i].shape.Bounds({{0, 0}, {1, 1}})).Overlaps(area_)) {
+        PaintQuad(quads[i]);
+      }
+    }
+  }
+
+  int LevelOf(const DrawList::Quad& quad) const {
+    return quad.texture->LevelFor(toWindow_ * quad.shape, quad.part);
   }
 
   void PaintQuad(const DrawList::Quad& quad) {
     if (quad.texture) {
-      const int level = quad.texture->LevelFor(toWindow_ * quad.shape, quad.part);
-      const Copy& copy = CopyOf(*quad.texture, level, quad.paint.silhouette);
+      const Copy& copy = CopyOf(*quad.texture, LevelOf(quad), quad.paint.silhouette);
       if (!copy.handle) return;
       // Not blending a backdrop matters where there is no graphics card.
       Use({copy.handle.get(), quad.clip, !copy.opaque || quad.paint.color.a < 1});
@@ -123,16 +244,18 @@ class SdlPainter final : public WindowPainter {
 
   void Flush() {
     if (vertices_.empty()) return;
-    const Rect box = toWindow_.Bounds(batch_.clip);
-    const int left = RoundToInt(box.min.x), top = RoundToInt(box.min.y);
-    const SDL_Rect clip{left, top, RoundToInt(box.max.x) - left, RoundToInt(box.max.y) - top};
-    SDL_RenderSetClipRect(renderer_.get(), &clip);
-    if (batch_.texture) {
-      SDL_SetTextureBlendMode(batch_.texture,
-                              batch_.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const SDL_Rect clip = ToSdlRect(toWindow_.Bounds(batch_.clip));
+    const SDL_Rect area = ToSdlRect(area_);
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&clip, &area, &inside)) {
+      SDL_RenderSetClipRect(renderer_.get(), &inside);
+      if (batch_.texture) {
+        SDL_SetTextureBlendMode(batch_.texture,
+                                batch_.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      }
+      SDL_RenderGeometry(renderer_.get(), batch_.texture, vertices_.data(),
+                         static_cast<int>(vertices_.size()), nullptr, 0);
     }
-    SDL_RenderGeometry(renderer_.get(), batch_.texture, vertices_.data(),
-                       static_cast<int>(vertices_.size()), nullptr, 0);
     vertices_.clear();
   }
 
@@ -154,6 +277,17 @@ class SdlPainter final : public WindowPainter {
     copy.revision = texture.Revision();
     texture.PixelsUploaded();
     return copy;
+  }
+
+  // What is still on the screen counts as drawn, though only a part of the screen was painted.
+  void KeepCopiesOf(const DrawList& list) {
+    for (const DrawList::Quad& quad : list.Quads()) {
+      if (!quad.texture) continue;
+      for (auto at = copies_.lower_bound({quad.texture, INT_MIN, false});
+           at != copies_.end() && std::get<0>(at->first) == quad.texture; ++at) {
+        at->second.lastDrawn = frame_;
+      }
+    }
   }
 
   // Makes room: the large pictures of a closed window are decoded again if it reopens.
@@ -178,6 +312,15 @@ class SdlPainter final : public WindowPainter {
   int64_t frame_ = 0;
   Batch batch_;
   Affine toWindow_;
+  bool barred_ = false;
+  Rect area_;  // Of the window, where painting goes now.
+
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_{nullptr, SDL_DestroyTexture};
+  PixelSize keptSize_;
+  bool canKeep_ = false;
+  bool painted_ = false;
+  std::atomic<bool> exposed_ = false;
+  std::atomic<bool> lost_ = false;
 };
 
 }  // namespace

@@ -59,7 +59,7 @@ void DrawList::Add(Texture* texture, const Affine& toScreen, const Rect& box, co
     return;
   }
   if (texture) texture->MarkDrawn();
-  quads_.push_back({texture, shape, part, clip, paint});
+  quads_.push_back({texture, texture ? texture->Revision() : 0, shape, part, clip, paint});
 }
 
 void DrawList::Draw(const Picture& picture, const Affine& toWorld, const Paint& paint) {

@@ -21,9 +21,10 @@ struct Paint {
 class DrawList {
  public:
   struct Quad {
-    Texture* texture;  // Null for plain colour.
-    Affine shape;      // From the unit square to the screen.
-    Rect part;         // Of the texture, from 0 to 1 and y up.
+    Texture* texture;   // Null for plain colour.
+    uint64_t revision;  // The texture's when listed, for telling frames apart.
+    Affine shape;       // From the unit square to the screen.
+    Rect part;          // Of the texture, from 0 to 1 and y up.
     Rect clip;
     Paint paint;
   };

@@ -7,6 +7,7 @@
 #include "engine/platform/painter.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
 #include "engine/render/overlay.h"
@@ -28,7 +29,9 @@ struct State {
   // Kept in order from frame to frame, since the order seldom changes.
   std::vector<Entry> entries;
   DrawList frame;
+  Damage damage;
   std::unique_ptr<WindowPainter> painter;
+  CallbackList<const DrawList&, const Damage&> onPainting;
 };
 PerRun<State> state;
 
@@ -96,9 +99,16 @@ void Drawing::Build(DrawList& list) {
 void Drawing::BuildFrame() {
   Overlay::RunWindows();
   Font::ForgetSurplusBitmaps();
-  Build(state().frame);
+  State& drawing = state();
+  Build(drawing.frame);
   // Painted at once: the list does not keep its textures alive.
-  if (IsSeen()) state().painter->Paint(state().frame);
+  if (IsSeen() || !drawing.onPainting.Empty()) drawing.damage.Track(drawing.frame);
+  if (IsSeen()) {
+    drawing.painter->Paint(drawing.frame, drawing.damage);
+  } else if (drawing.painter) {
+    drawing.damage.Forget();  // Minimised: the window keeps nothing.
+  }
+  drawing.onPainting.Raise(drawing.frame, drawing.damage);
 
   std::vector<Ref<Renderer>> changed;
   for (const Entry& entry : state().entries) {
@@ -130,5 +140,7 @@ Image Drawing::Capture(const Camera& camera) {
 }
 
 const DrawList& Drawing::LastFrame() { return state().frame; }
+
+CallbackList<const DrawList&, const Damage&>& Drawing::OnPainting() { return state().onPainting; }
 
 }  // namespace engine

@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "engine/core/callback.h"
 #include "engine/render/image.h"
 
 namespace engine {
 
 class Camera;
+class Damage;
 class DrawList;
 class Renderer;
 
@@ -25,6 +27,9 @@ class Drawing {
 
   // The list of the last frame. Its textures are good only until the scene changes.
   static const DrawList& LastFrame();
+  // Each frame, once its list is built, with where it differs from the last frame's; a window
+  // paints only there. The list's textures are good only while this runs.
+  static CallbackList<const DrawList&, const Damage&>& OnPainting();
 
  private:
   friend class Renderer;

@@ -40,6 +40,10 @@ Color Sample(const Image& image, Vec2 part) {
 void Blend(Pixel& pixel, Color over) {
   over.a = Clamp01(over.a);
   if (over.a == 0) return;
+  if (over.a == 1) {
+    pixel = ToPixel(over);
+    return;
+  }
   const Color under = ToColor(pixel);
   const float alpha = over.a + under.a * (1 - over.a);
   pixel = ToPixel(Lerp(under, over, over.a / alpha).WithAlpha(alpha));
@@ -67,24 +71,25 @@ void Scan(Image& target, const Affine& shape, const Rect& clip, Shade shade) {
   }
 }
 
-void PaintQuad(Image& target, const DrawList::Quad& quad) {
+void PaintQuad(Image& target, const DrawList::Quad& quad, const Rect& within) {
   const Color tint = quad.paint.color;
-  if (!quad.texture) return Scan(target, quad.shape, quad.clip, [&](Vec2) { return tint; });
+  const Rect clip = quad.clip.Intersection(within);
+  if (!quad.texture) return Scan(target, quad.shape, clip, [&](Vec2) { return tint; });
   const Image& image = quad.texture->Pixels(quad.texture->LevelFor(quad.shape, quad.part));
-  Scan(target, quad.shape, quad.clip, [&](Vec2 at) {
+  Scan(target, quad.shape, clip, [&](Vec2 at) {
     const Color texel = Sample(image, quad.part.min + quad.part.Size() * at);
     return quad.paint.silhouette ? tint.WithAlpha(tint.a * texel.a) : texel * tint;
   });
 }
 
-void PaintMesh(Image& target, const DrawList::Mesh& mesh) {
+void PaintMesh(Image& target, const DrawList::Mesh& mesh, const Rect& within) {
   const Image& image = mesh.texture->Pixels();
   for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
     const DrawList::Vertex &a = mesh.triangles[i], &b = mesh.triangles[i + 1],
                            &c = mesh.triangles[i + 2];
     const Affine shape{b.position - a.position, c.position - a.position, a.position};
     if (Cross(shape.xAxis, shape.yAxis) == 0) continue;
-    Scan(target, shape, mesh.clip, [&](Vec2 at) {
+    Scan(target, shape, mesh.clip.Intersection(within), [&](Vec2 at) {
       const float rest = 1 - at.x - at.y;
       if (rest < 0) return Color::Clear();
       return Sample(image, a.part * rest + b.part * at.x + c.part * at.y) *
@@ -97,10 +102,25 @@ void PaintMesh(Image& target, const DrawList::Mesh& mesh) {
 
 Image Rasterize(const DrawList& list) {
   const Vec2 size = list.ScreenSize();
-  Image image(RoundToInt(size.x), RoundToInt(size.y), ToPixel(list.background));
-  for (const DrawList::Quad& quad : list.Quads()) PaintQuad(image, quad);
-  for (const DrawList::Mesh& mesh : list.overlay) PaintMesh(image, mesh);
+  Image image(RoundToInt(size.x), RoundToInt(size.y));
+  Rasterize(list, {{{}, size}}, image);
   return image;
+}
+
+void Rasterize(const DrawList& list, const std::vector<Rect>& areas, Image& image) {
+  const Pixel background = ToPixel(list.background);
+  for (const Rect& area : areas) {
+    const int top = image.height - RoundToInt(area.max.y),
+              bottom = image.height - RoundToInt(area.min.y);
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height); ++y) {
+      for (int x = std::max(RoundToInt(area.min.x), 0);
+           x < std::min(RoundToInt(area.max.x), image.width); ++x) {
+        image.At(x, y) = background;
+      }
+    }
+    for (const DrawList::Quad& quad : list.Quads()) PaintQuad(image, quad, area);
+    for (const DrawList::Mesh& mesh : list.overlay) PaintMesh(image, mesh, area);
+  }
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@ constexpr float kMostTexelsPerPixel = 1.8f;
 PerRun<Texture::Decoding> decoding{Texture::Decoding::WhenUsed};
 PerRun<std::map<std::string, std::weak_ptr<Texture>, std::less<>>> opened;
 PerRun<std::set<std::string>> checked;
+PerRun<uint64_t> revisions;
 
 std::string ReadBytes(const std::string& file, size_t most) {
   std::ifstream in(file, std::ios::binary | std::ios::ate);
@@ -107,6 +108,8 @@ class Texture::Worker {
 
 void Texture::SetDecoding(Decoding when) { decoding() = when; }
 
+uint64_t Texture::NextRevision() { return ++revisions(); }
+
 std::shared_ptr<Texture> Texture::Open(std::string_view name) {
   if (const auto found = opened().find(name); found != opened().end()) {
     if (auto texture = found->second.lock()) return texture;
@@ -128,7 +131,7 @@ void Texture::ReleaseIdle() {
     texture->job_.reset();
     texture->levels_.clear();
     texture->uploaded_ = false;
-    ++texture->revision_;
+    texture->revision_ = NextRevision();
   }
 }
 
@@ -203,7 +206,7 @@ Image& Texture::Edit() {
   Pixels();
   levels_.resize(1);
   file_.clear();
-  ++revision_;
+  revision_ = NextRevision();
   return levels_[0];
 }
 

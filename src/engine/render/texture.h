@@ -49,8 +49,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void PixelsUploaded();
 
   Image& Edit();
-  // Changes whenever copies of the pixels must be thrown away.
-  uint32_t Revision() const { return revision_; }
+  // Changes whenever copies of the pixels must be thrown away. No two textures of a run share one,
+  // so it also tells a texture from one made later at the same address.
+  uint64_t Revision() const { return revision_; }
   void MarkDrawn() { idle_ = !IsSmall(); }
 
  private:
@@ -58,6 +59,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   struct Job;
   class Worker;
+  static uint64_t NextRevision();
   bool IsSmall() const { return header_.columns * header_.rows <= kSmallPixels; }
 
   std::string name_;
@@ -66,7 +68,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Location where_;
   std::shared_ptr<Job> job_;
   std::vector<Image> levels_;
-  uint32_t revision_ = 0;
+  uint64_t revision_ = NextRevision();
   bool idle_ = false;
   bool uploaded_ = false;
 };
