@@ -1,13 +1,22 @@
 // The real game, room by room. docs/performance.md has the targets and the last figures.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdlib>
 
 #include "allocations.h"
+#include "engine/input/input.h"
+#include "engine/io/temp_folder.h"
 #include "engine/platform/device.h"
 #include "engine/platform/process.h"
+#include "engine/render/drawing.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/picking.h"
+#include "menus/title/menu_scene.h"
 #include "playtest/player.h"
+#include "playtest/targets.h"
 #include "shell/app/zub_manager.h"
 #include "shell/zub.h"
 
@@ -40,6 +49,16 @@ bool HasDisplay(benchmark::State& state) {
 
 enum class View { Headless, Window };
 
+// The time that the whole process has spent on the processor, in all of its threads.
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval time) {
+    return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // A saved game, continued in room 2 at 1920 x 1080, running as fast as it can.
 struct Game {
   explicit Game(View view)
@@ -49,6 +68,13 @@ struct Game {
          {"given level 2", "until page Menu", "click @Continue", "until control"}) {
       player.Do(step);
     }
+  }
+  // In real time, in a window of 1728 x 972.
+  explicit Game(const std::string& level)
+      : player({.game = {.edition = "global", .window = {1728, 972}}, .show = true}) {
+    Log::SetEcho(true, LogLevel::Warning);
+    player.Do("given level " + level);
+    player.Do("until page Menu");
   }
   ~Game() { player.Finish(); }
 
@@ -160,6 +186,83 @@ void WindowMemory(benchmark::State& state) {
   state.counters["peak_mb"] = Device::Memory().peakResidentMb;
 }
 BENCHMARK(WindowMemory)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+// The processor time of the whole process over 30 s in real time, at the title or in a room, left
+// alone or walked to and fro with the pad's stick.
+void WindowCpu(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  const int64_t room = state.range(0);
+  const bool walking = state.range(1) != 0;
+  Game game(room == 0 ? "1" : LevelId(room));
+  if (room != 0) {
+    game.player.Do("click @Continue");
+    game.player.Do("until control");
+  }
+  game.player.Wait(3);
+  for (auto _ : state) {
+    const double began = CpuSeconds(), realBegan = RealTime::Seconds();
+    if (walking) {
+      for (int i = 0; i < 3; ++i) game.Stroll();
+    } else {
+      game.player.Wait(30);
+    }
+    state.counters["cores"] = (CpuSeconds() - began) / (RealTime::Seconds() - realBegan);
+  }
+  state.SetLabel(room == 0 ? "title" : fmt::format("room {}{}", room, walking ? ", walking" : ""));
+}
+BENCHMARK(WindowCpu)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({30, 0})
+    ->Args({1, 1})
+    ->Args({30, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// From the start of a run until the title takes a click, in real time and in the game's own
+// frame loop. Settings is clicked in every frame from when it can be hit, until the title answers
+// by curling its finger.
+void WindowFirstInput(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  Log::SetEcho(true, LogLevel::Warning);
+  app::Options options{.edition = state.range(0) == 0 ? "global" : "desktop",
+                       .window = {1728, 972}};
+  const auto answered = [] {
+    const auto fingers = Scenes::FindAll<game::MenuFingerAnim>();
+    return std::any_of(fingers.begin(), fingers.end(),
+                       [](const auto& finger) { return finger->IsTurning(); });
+  };
+  double total = 0, longest = 0;
+  for (auto _ : state) {
+    TempFolder data;
+    options.dataDir = data.Path();
+    const double began = RealTime::Seconds();
+    double answer = 0;
+    {
+      const auto window = OpenWindow({"benchmark", options.window});
+      app::GameRun run(options, *window);
+      run.LoadFirstScene();
+      for (app::FramePacer pacer; answer == 0 && RealTime::Seconds() - began < 20;) {
+        const std::vector<Ref<Object>> found = FindTargets("@Settings");
+        if (const auto point = found.size() == 1 ? Picking::AimAt(*found[0]) : std::nullopt) {
+          Input::Post(MouseMoveEvent{*point});
+          Input::Post(MouseButtonEvent{MouseButton::Left, true});
+          Input::Post(MouseButtonEvent{MouseButton::Left, false});
+        }
+        run.Frame(pacer.NextFrame());
+        Drawing::Present();
+        if (answered()) answer = RealTime::Seconds() - began;
+      }
+    }
+    if (answer == 0) return state.SkipWithError("the title never answered");
+    total += answer;
+    longest = std::max(longest, answer);
+  }
+  state.counters["input_s"] = total / static_cast<double>(state.iterations());
+  state.counters["input_s_max"] = longest;
+  state.SetLabel(options.edition);
+}
+BENCHMARK(WindowFirstInput)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kSecond);
 
 // A new process that opens its window, shows one frame and quits.
 void WindowLaunch(benchmark::State& state) {
