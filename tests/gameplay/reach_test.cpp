@@ -20,9 +20,6 @@ namespace {
 constexpr float kReach = 0.7f;
 // A walk ends this near to its goal, and farther means that something is in the way.
 constexpr float kArrived = 0.35f;
-// Of the samples beside things, at most this share may miss a bubble: the corners that two areas
-// cut apart, each of them listed when there are too many.
-constexpr float kMostMissed = 0.03f;
 // Two areas that meet are cut apart by a strip this wide, narrower than Pim.
 constexpr float kBetween = 0.2f;
 
@@ -161,7 +158,6 @@ class ReachTest : public RoomTest {
     return ObjectControl::instance()->GetOrCreateAnim(&area->Owner())->IsTurnOn();
   }
 
-  // Counts the samples beside the thing where Pim sees no bubble that belongs there.
   void Check(const std::string& level, const Usable& usable) {
     const std::string name = "room " + level + ": " + usable.area->Owner().Path();
     const std::vector<Usable> shown = Shown();
@@ -177,29 +173,32 @@ class ReachTest : public RoomTest {
         if (BubbleOpen(other.area)) open.push_back(&other);
       }
       const std::string where = fmt::format("{} of it, at {:.2f}, {:.2f}", way, Feet().x, Feet().y);
-      EXPECT_LE(open.size(), 1u) << name << ": two bubbles " << where;
+      std::string opened;
+      for (const Usable* other : open) opened += " " + other->area->Owner().Path();
+      EXPECT_LE(open.size(), 1u) << name << ": two bubbles " << where << ":" << opened;
       if (way == "tap") {
         EXPECT_TRUE(BubbleOpen(usable.area)) << name << ": no bubble where a tap on it leads";
         continue;
       }
-      ++samples;
       if (BubbleOpen(usable.area)) continue;
       // Where two things meet, the bubble may be the other's if Pim is beside that one too; or
       // none, in the narrow strip left between their areas.
       const float mine = std::max(DistanceToBox(Feet(), Foot(usable)), kReach);
       const bool theirs =
           open.size() == 1 && DistanceToBox(Feet(), Foot(*open[0])) <= mine + kArrived;
-      const bool between =
-          open.empty() && std::any_of(shown.begin(), shown.end(), [&](auto& o) {
-            return DistanceToBox(Feet(), o.area->template Get<Collider>()->Bounds()) < kBetween;
-          });
-      if (!theirs && !between) misses.push_back(name + ": no bubble " + where);
+      const bool between = open.empty() && std::any_of(shown.begin(), shown.end(), [&](auto& o) {
+                             for (int step = 0; step < 8; ++step) {
+                               const float turn = static_cast<float>(step) * 0.785398f;
+                               const Vec2 near =
+                                   Feet() + Vec2(std::cos(turn), std::sin(turn)) * kBetween;
+                               if (o.area->template Get<Collider>()->Contains(near)) return true;
+                             }
+                             return false;
+                           });
+      EXPECT_TRUE(theirs || between) << name << ": no bubble " << where;
     }
     EXPECT_GE(reached, 2) << name << ": Pim can hardly get near it";
   }
-
-  int samples = 0;
-  std::vector<std::string> misses;
 };
 
 TEST_F(ReachTest, WhereverPimStopsBesideAThingItsBubbleOpens) {
@@ -220,12 +219,6 @@ TEST_F(ReachTest, WhereverPimStopsBesideAThingItsBubbleOpens) {
       Check(level, *usable);
     }
   }
-  const float missed = static_cast<float>(misses.size()) / static_cast<float>(samples);
-  std::string listed;
-  for (const std::string& miss : misses) listed += "\n" + miss;
-  EXPECT_LE(missed, kMostMissed) << misses.size() << " of " << samples << " samples:" << listed;
-  fmt::print("{} of {} samples beside a thing without its bubble{}\n", misses.size(), samples,
-             listed);
 }
 
 }  // namespace

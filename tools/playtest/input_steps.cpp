@@ -59,13 +59,14 @@ void Click(Hand hand, Words& words) {
   hand.Press(false);
 }
 
-// What is dropped on need not take the pointer, and may be covered until the drag has begun.
+// What is dropped on need not take the pointer, and may be covered until the drag has begun. An
+// area is aimed at where a tap on its thing leads, since its shape can be far from a box.
 Vec2 DropPoint(Player& player, const std::string& target) {
   if (!target.starts_with('@')) return AwaitPoint(player, target);
   const Ref<Object> object = AwaitObject(player, target);
   const Ref<Collider> collider = object->Get<Collider>();
-  return Picking::ToScreen(*object,
-                           collider ? collider->Bounds().Center() : object->Position().xy());
+  const bool box = collider && !object->Get<ControlArea>();
+  return Picking::ToScreen(*object, box ? collider->Bounds().Center() : object->Position().xy());
 }
 
 void Drag(Hand hand, Words& words) {

@@ -7,17 +7,18 @@
 
 namespace game {
 
-// The box collider of its object, around the spot that a tap on `thing` walks to, grows to take in
-// the thing and `margin` beyond it on either side. A thing on the floor gets the margin in front
-// and behind as well; in front of one on the wall, the box keeps its own depth. Where two grown
-// areas of the room would overlap, they are cut apart between their spots, so that the hero
-// stands in one of them and confirm acts on one. An area whose thing is hidden, or that is
-// switched off, gives way.
+// The polygon collider of its object starts as a box of `size` around the spot that a tap on
+// `thing` walks to, and grows to take in the thing and `margin` beyond it on either side. A thing
+// on the floor gets the margin in front and behind as well; in front of one on the wall, the box
+// keeps its own depth. Where two grown areas of the room overlap, each gives up its neighbour's
+// side of the overlap, so that the hero stands in one of them and confirm acts on one. An area
+// whose thing is hidden, or that is switched off, gives way.
 class AreaReach : public BaseObject {
  public:
   static void Describe(Type<AreaReach>& type);
 
   Ref<Object> thing;
+  Vec2 size{1.8f, 1.8f};
   float margin = 1;
 
  protected:
@@ -28,14 +29,16 @@ class AreaReach : public BaseObject {
 
  private:
   bool Usable() const;
+  Rect Band() const;
   Rect Thing() const;
-  bool OnFloor() const;
+  Rect Foot() const;
   Rect Grown() const;
   Vec2 Spot() const { return Owner().Position().xy(); }
+  std::optional<Rect> Ceded(const AreaReach& other) const;
   void Fit();
 
   static inline PerRun<std::vector<Ref<AreaReach>>> shown;
-  Vec2 size_, offset_;  // The box that scene data gave.
+  double fitted_ = 0;  // What the last fit was made for.
 };
 
 }  // namespace game
