@@ -1,7 +1,9 @@
 // Nothing that the player uses or collects in a room lies under the buttons in the screen's
-// corners, at any shape of the screen: the camera shows more of a room on a wider or a squarer one.
+// corners, and nothing that takes a prop under the bag's bar when it is open and full, at any shape
+// of the screen: the camera shows more of a room on a wider or a squarer one.
 #include <array>
 
+#include "data/player/user_data.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/picking.h"
 #include "engine/ui/widget.h"
@@ -15,6 +17,9 @@ namespace {
 
 constexpr const char* kButtons[] = {"MapButton",   "SketchButton", "AlbumButton",
                                     "DiaryButton", "PauseButton",  "BagButton"};
+
+// Of a place where a prop is dropped, the open bag may cover a quarter, at its edge.
+constexpr float kMostCovered = 0.25f;
 
 Rect ScreenBox(const Object& object, const Rect& world) {
   const Vec2 a = Picking::ToScreen(object, world.min), b = Picking::ToScreen(object, world.max);
@@ -44,6 +49,29 @@ class InterfaceClearTest : public RoomTest {
     return boxes;
   }
 
+  static Rect ScreenBoxOf(const std::string& name) {
+    for (const Ref<Widget>& widget : Scenes::FindAll<Widget>()) {
+      if (widget->Owner().Name() != name) continue;
+      const Object& shown = widget->Owner();
+      const std::optional<Rect> local = WidgetBounds(shown, shown);
+      if (!local) break;
+      return ScreenBox(shown, Rect{shown.ToWorld(Vec3(local->min, 0)).xy(),
+                                   shown.ToWorld(Vec3(local->min, 0)).xy()}
+                                  .Including(shown.ToWorld(Vec3(local->max, 0)).xy()));
+    }
+    throw Error("nothing shown is named " + name);
+  }
+
+  static std::vector<std::pair<std::string, Rect>> DropTargets() {
+    std::vector<std::pair<std::string, Rect>> targets;
+    for (const Ref<PropArea>& target : Scenes::FindAll<PropArea>(Inactive::Include)) {
+      if (const Ref<Collider> collider = target->Owner().Get<Collider>())
+        targets.emplace_back(target->Owner().Path(),
+                             ScreenBox(target->Owner(), collider->Bounds()));
+    }
+    return targets;
+  }
+
   // Whatever the flags show or hide: the things that a tap goes to, and where props are dropped.
   static std::vector<std::pair<std::string, Rect>> Things() {
     std::vector<std::pair<std::string, Rect>> things;
@@ -58,6 +86,32 @@ class InterfaceClearTest : public RoomTest {
     return things;
   }
 };
+
+TEST_F(InterfaceClearTest, NoPropIsDroppedUnderTheFullBag) {
+  for (const PixelSize screen : {PixelSize{1920, 1080}, PixelSize{1440, 1080}, {2560, 1080}}) {
+    Boot("desktop", screen);
+    // As many as fill the bar before it has to shrink them.
+    std::vector<PropId> props = EnumValues<PropId>();
+    std::erase(props, PropId::PROP_NONE);
+    for (size_t i = 0; i < 11; ++i) UserData::AddProp(props[i]);
+    for (int number = 1; number <= 31; ++number) {
+      const std::string level = std::to_string(number);
+      Enter(level);
+      Zub::ShowBag(true);
+      Wait(0.5f);
+      const Rect bar = ScreenBoxOf("Bar");
+      for (const auto& [target, box] : DropTargets()) {
+        const Rect under = box.Intersection(bar);
+        const float covered = under.Empty() ? 0 : under.Size().x * under.Size().y;
+        EXPECT_LE(covered, kMostCovered * box.Size().x * box.Size().y)
+            << screen.width << "x" << screen.height << ", room " << level << ": " << target
+            << " lies under the open bag, " << covered / (box.Size().x * box.Size().y);
+      }
+      Zub::ShowBag(false);
+      Wait(0.5f);
+    }
+  }
+}
 
 TEST_F(InterfaceClearTest, NoThingToUseOrTakeLiesUnderAButton) {
   for (const PixelSize screen : {PixelSize{1920, 1080}, PixelSize{1440, 1080}, {2560, 1080}}) {
