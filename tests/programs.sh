@@ -51,6 +51,11 @@ SDL_VIDEODRIVER=dummy refuses 1 'no scene' thirtyone --content empty
 refuses 2 'missing.play' playtest missing.play
 refuses 1 'no scene' check-content --content empty
 
+# Without the build's checksums, what only code opens is still looked for.
+cp -rs "$bin/../content/." unbaked && rm unbaked/.baked unbaked/Scenes/FirstScene.yaml unbaked/Privacy_CN.txt
+expect 1 '^Stages/MainScene.scene.yaml:[0-9]+: there is no Scenes/FirstScene.yaml' check-content --content unbaked
+expect 1 '^Privacy_CN.txt: missing' check-content --content unbaked
+
 mkdir -p mistake/Stages
 printf -- '- name: Lamp\n  Sprite: { pictrue: Props/1001 }\n' >mistake/Stages/Typo.scene.yaml
 expect 1 '^Stages/Typo.scene.yaml:2: .*pictrue' check-content --content "$bin/../content" --content mistake

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "app/game_run.h"
 #include "bake_art/inventory.h"
@@ -13,7 +14,9 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/io/content.h"
+#include "engine/io/data.h"
 #include "engine/io/files.h"
+#include "engine/render/font.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 
@@ -29,6 +32,43 @@ void CheckFile(const std::string& path) {
   } else {
     Scenes::CheckFile(path);
   }
+}
+
+// Files that the game's code opens by a fixed path, which no content names.
+constexpr std::string_view kNamedByCode[] = {
+    "Stages/Logo.scene.yaml", "Stages/MainScene.scene.yaml",
+    "AntiSetting.asset.yaml", "GameSkin.asset.yaml",
+    "Privacy_CN.txt",         "Banks/posted-by-code.txt",
+    "Fonts/Latin.font",       "Fonts/Chinese.font"};
+
+void NeedFile(std::string_view path, const Location& namedAt) {
+  if (!Content::Exists(path)) ReportContentError(namedAt, fmt::format("there is no {}", path));
+}
+
+// The manager's screens are templates, found by name under its folders.
+void CheckScreens(const Data& node) {
+  if (const Data* manager = node.IsMap() ? node.Find("ZubManager") : nullptr) {
+    for (const auto& [list, folder, otherwise] : {std::tuple("sceneCfgs", "sceneFolder", "Scenes"),
+                                                  {"windowCfgs", "windowFolder", "Windows"}}) {
+      const Data* named = manager->Find(folder);
+      const Data* screens = manager->Find(list);
+      for (const Data& screen : screens ? screens->items : std::vector<Data>()) {
+        const Data* name = screen.Find("resourceName");
+        if (!name) continue;
+        NeedFile(fmt::format("{}/{}.yaml", named ? named->text : otherwise, name->text),
+                 name->where);
+      }
+    }
+  }
+  for (const Data& item : node.items) CheckScreens(item);
+}
+
+void CheckNamedByCode() {
+  for (const std::string_view path : kNamedByCode) {
+    if (!Content::Exists(path)) Log::Error("{}: missing, though the game's code opens it", path);
+  }
+  if (const Data* stage = Content::ReadData("Stages/MainScene.scene.yaml")) CheckScreens(*stage);
+  Font::Named("Latin").Find(U'A');  // opens every font, as the first text drawn does
 }
 
 // Many files are named only by code, and half a file may read as a whole one.
@@ -61,6 +101,7 @@ size_t Check(const app::Options& options) {
   Texture::SetDecoding(Texture::Decoding::ToCheck);
   CheckSoundContent();
   game::CheckTables();
+  CheckNamedByCode();
   for (const std::string& path : Content::List(".yaml")) CheckFile(path);
   return mistakes.size();
 }

@@ -11,9 +11,15 @@ PerRun<GameSubData> instance;
 
 GameSubData& GameSubData::Instance() { return instance(); }
 
-std::optional<std::string> GameSubData::FaultOf(const std::string& text) {
+std::optional<std::string> GameSubData::FaultOf(const Zubworks::SaveValues& values) {
+  const auto text = values.find(kKey);
+  const bool entered = values.contains(kLevelKey);
+  if (text == values.end()) {
+    return entered ? std::optional<std::string>("a level was entered, but there is no record")
+                   : std::nullopt;
+  }
   std::string error;
-  if (GameData::FromJson(text, error)) return std::nullopt;
+  if (GameData::FromJson(text->second, error)) return std::nullopt;
   return "the progress record cannot be read: " + error;
 }
 
@@ -30,13 +36,15 @@ void GameSubData::OnSaveBeforeHandle(const std::string& slotName) {
 void GameSubData::OnLoadAfterHandle(const std::string& slotName) {
   std::string error;
   std::optional<GameData> record = GameData::FromJson(Owner()->GetString(kKey, ""), error);
-  if (record) {
-    Adopt(std::move(*record));
-    return;
-  }
-  // The flags and props stay, so this is a game in progress, and Continue goes on with it.
-  PreserveUnreadable(kKey, error);
-  NewGame();
+  if (!record) PreserveUnreadable(kKey, error);
+  // The flags and props stay, and a level was entered: this is a game in progress, whatever the
+  // record lost, and Continue must go on with it.
+  const bool lost = !record || (!record->hasGameData && Owner()->HasKey(kLevelKey));
+  Adopt(std::move(record).value_or(GameData()));
+  if (!lost) return;
+  if (record) Log::Warning("存档记录{}缺少进行中的游戏，已补上", kKey);
+  gameData.NewGame();  // keeps what the record holds, and gives a fresh one its defaults
+  SetDirty();
   Owner()->SetString(kKey, gameData.ToJson());  // Dealt with: the second notice reads this.
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/player/game_data.h"
+#include "data/save/save_format.h"
 #include "data/save/sub_save_data.h"
 
 namespace game {
@@ -12,10 +13,13 @@ namespace game {
 class GameSubData final : public SubSaveData {
  public:
   static constexpr const char* kKey = "GameData";
+  // Written by the player state when a level is entered, so a game is in progress.
+  static constexpr const char* kLevelKey = "CurrentLevel";
 
   static GameSubData& Instance();
-  // Why a stored text is no record, or none.
-  static std::optional<std::string> FaultOf(const std::string& text);
+  // Why the values of a store have lost their record, or none: it cannot be read, or it is missing
+  // though a level was entered.
+  static std::optional<std::string> FaultOf(const Zubworks::SaveValues& values);
 
   void NewGame();
 

@@ -7,6 +7,8 @@
 #include "data/text/localization_tables.h"
 #include "engine/core/strings.h"
 #include "engine/io/content.h"
+#include "engine/scene/scenes.h"
+#include "shell/app/scene_manager.h"
 
 namespace game {
 namespace {
@@ -42,6 +44,7 @@ class TableCheck {
     CheckTexts();
     CheckAchievements();
     CheckDiary();
+    CheckLevels();
     CheckPhotos();
     CheckPicturesOfIds();
   }
@@ -126,10 +129,20 @@ class TableCheck {
     }
   }
 
+  // A door or a story names its level by id, and the loader opens the scene of that name.
+  static void CheckLevels() {
+    for (const LevelVO& row : ConfigManager::levelCfg().GetConfigList()) {
+      const std::string scene = ZubSceneManager::ExchangeSceneName(row.id);
+      if (!Scenes::Exists(scene)) Place{"level", row.id}.Report("no scene " + scene);
+    }
+  }
+
   void CheckPhotos() const {
     for (const PhotoVO& row : ConfigManager::photoCfg().GetConfigList()) {
       const Place place{"photo", row.id};
       NeedText(place, row.story);
+      const std::string jigsaw = fmt::format("Template/Photo/{}", row.id);
+      if (!Content::Exists(jigsaw + ".yaml")) place.Report("no jigsaw " + jigsaw);
       const std::string stem = fmt::format("Photo/{0}/{0}", row.id);
       place.NeedPicture(stem);
       place.NeedPicture(stem + "_icon");

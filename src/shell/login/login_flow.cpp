@@ -13,13 +13,6 @@ namespace {
 
 using Zubworks::SaveDataForFile;
 
-// A save whose progress record cannot be read is damaged: otherwise Continue would be greyed, and
-// only a new game would let the player go on.
-std::optional<std::string> FaultOfRecord(const Zubworks::SaveValues& values) {
-  const auto record = values.find(GameSubData::kKey);
-  return record == values.end() ? std::nullopt : GameSubData::FaultOf(record->second);
-}
-
 // Opens the local save file. The stores are installed before they load, and stay so on a failure.
 class DefaultLoginFlow : public BaseLoginFlow {
  public:
@@ -33,7 +26,9 @@ class DefaultLoginFlow : public BaseLoginFlow {
     const auto setting = std::make_shared<Zubworks::SaveSettingForFile>();
     setting->autoBackup = true;
     saveFile_ = Enqueue("savedata", setting);
-    saveFile_->SetContentCheck(&FaultOfRecord);
+    // A save that has lost its progress record is damaged: else Continue would be greyed, and only
+    // a new game would let the player go on.
+    saveFile_->SetContentCheck(&GameSubData::FaultOf);
     if (recover) saveFile_->RecoverDamagedFile();
     SaveDataManager::SetDefault(saveFile_);
     if (IsEnableSlot()) {
