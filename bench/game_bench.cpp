@@ -18,6 +18,7 @@
 #include "playtest/player.h"
 #include "playtest/targets.h"
 #include "shell/app/zub_manager.h"
+#include "shell/effects/camera_fade.h"
 #include "shell/zub.h"
 
 namespace play {
@@ -154,19 +155,26 @@ BENCHMARK(WindowLoad)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// Whole frames, painted and shown.
+// Frames painted and shown: with the room left alone, and while a fade changes all of it.
 void WindowFrames(benchmark::State& state) {
   if (!HasDisplay(state)) return;
   Game game(View::Window);
   game.Enter(LevelId(state.range(0)));
   game.player.Wait(0.5f);
-  std::vector<double> frameMs;
-  for (auto _ : state) {
+  const auto timed = [&game](std::vector<double>& frameMs) {
     const double began = RealTime::Seconds();
     game.player.Frames();
     frameMs.push_back(MsSince(began));
-  }
+  };
+  std::vector<double> frameMs, fadeMs;
+  for (auto _ : state) timed(frameMs);
   state.counters["fps"] = 1000 / Percentile(frameMs, 50);
+  const Ref<game::CameraFade> fade = Scenes::FindAll<game::CameraFade>().front();
+  fade->LightToDark(0.5f);
+  for (int frame = 0; frame < 30; ++frame) timed(fadeMs);
+  fade->DarkToLight(0.5f);
+  for (int frame = 0; frame < 30; ++frame) timed(fadeMs);
+  state.counters["fading_fps"] = 1000 / Percentile(fadeMs, 50);
 }
 BENCHMARK(WindowFrames)->DenseRange(1, kRooms)->Iterations(60)->Unit(benchmark::kMillisecond);
 

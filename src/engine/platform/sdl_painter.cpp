@@ -73,8 +73,14 @@ class SdlPainter final : public WindowPainter {
     } else {
       for (const Rect& area : damage.Areas()) PaintArea(list, toWindow_.Bounds(area));
     }
-    KeepCopiesOf(list);
+    KeepCopiesOf(list, CoveringQuad(list, toWindow_.Bounds({{}, list.ScreenSize()})).value_or(0));
     painted_ = true;
+  }
+
+  void LetGoOfHidden() override {
+    std::erase_if(copies_, [this](const auto& entry) {
+      return entry.second.large && entry.second.lastShown < frame_;
+    });
   }
 
   void Show() override {
@@ -93,7 +99,8 @@ class SdlPainter final : public WindowPainter {
   struct Copy {
     std::weak_ptr<Texture> source;
     uint64_t revision = 0;
-    int64_t lastDrawn = 0;
+    int64_t lastDrawn = 0;  // In the list, though perhaps covered.
+    int64_t lastShown = 0;  // Not under an opaque picture of the whole screen.
     bool large = false;
     bool opaque = false;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle{nullptr, SDL_DestroyTexture};
@@ -280,12 +287,15 @@ class SdlPainter final : public WindowPainter {
   }
 
   // What is still on the screen counts as drawn, though only a part of the screen was painted.
-  void KeepCopiesOf(const DrawList& list) {
-    for (const DrawList::Quad& quad : list.Quads()) {
-      if (!quad.texture) continue;
-      for (auto at = copies_.lower_bound({quad.texture, INT_MIN, false});
-           at != copies_.end() && std::get<0>(at->first) == quad.texture; ++at) {
+  // What lies under `shown` is covered.
+  void KeepCopiesOf(const DrawList& list, size_t shown) {
+    const std::vector<DrawList::Quad>& quads = list.Quads();
+    for (size_t i = 0; i < quads.size(); ++i) {
+      if (!quads[i].texture) continue;
+      for (auto at = copies_.lower_bound({quads[i].texture, INT_MIN, false});
+           at != copies_.end() && std::get<0>(at->first) == quads[i].texture; ++at) {
         at->second.lastDrawn = frame_;
+        if (i >= shown) at->second.lastShown = frame_;
       }
     }
   }

@@ -45,7 +45,10 @@ void Drawing::Start() {
     Texture::SetDecoding(Texture::Decoding::InBackground);
   }
   Frame::On(Phase::Draw).Add(&BuildFrame);
-  Scenes::OnLoading().Add(&Texture::ReleaseUnused);
+  Scenes::OnLoading().Add([] {
+    Texture::ReleaseUnused();
+    if (state().painter) state().painter->LetGoOfHidden();
+  });
   Scenes::OnLoaded().Add([](const std::string&) { Texture::ReleaseIdle(); });
 }
 
