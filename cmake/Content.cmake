@@ -7,6 +7,7 @@ add_executable(bake-art tools/bake_art/main.cpp tools/bake_art/sheet.cpp tools/b
   src/engine/render/image.cpp
   src/engine/render/picture_file.cpp)
 target_compile_options(bake-art PRIVATE -O2 -fno-sanitize=all)
+target_link_options(bake-art PRIVATE -fno-sanitize=all)
 target_include_directories(bake-art PRIVATE src)
 target_link_libraries(bake-art PRIVATE PkgConfig::BAKER Threads::Threads)
 

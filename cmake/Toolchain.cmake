@@ -6,10 +6,12 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # g++ 12 reports these falsely inside std::string and std::optional when optimising.
-  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+# Warnings stop the build only where it is ours to mend them: the developers' presets and continuous
+# integration. A player's build goes on, whatever a newer compiler thinks of the code.
+option(WARNINGS_AS_ERRORS "Stop the build on a warning" OFF)
+add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+if(WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
 endif()
 
 # Thin archives point at the object files instead of copying them.

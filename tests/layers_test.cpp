@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,13 +69,29 @@ std::vector<std::string> Cells(const std::string& row) {
   return cells;
 }
 
+// The names in backticks.
 std::vector<std::string> Names(const std::string& cell) {
   std::vector<std::string> names;
-  static const std::regex quoted("`([^`]+)`");
-  for (std::sregex_iterator it(cell.begin(), cell.end(), quoted), end; it != end; ++it) {
-    names.push_back((*it)[1]);
+  for (size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
+    const size_t close = cell.find('`', open + 1);
+    if (close == std::string::npos) break;
+    names.push_back(cell.substr(open + 1, close - open - 1));
+    open = close + 1;
   }
   return names;
+}
+
+// Of `#include <x>` or `#include "x"`: the bracket and x. Nothing for any other line.
+std::optional<std::pair<char, std::string>> Included(const std::string& line) {
+  size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 7);
+  if (at == std::string::npos || (line[at] != '<' && line[at] != '"')) return std::nullopt;
+  const size_t end = line.find(line[at] == '<' ? '>' : '"', at + 1);
+  if (end == std::string::npos) return std::nullopt;
+  return std::pair{line[at], line.substr(at + 1, end - at - 1)};
 }
 
 struct Layers {
@@ -136,7 +152,6 @@ struct Layers {
   // "file:line: what is wrong", for every include under `source` that the tables do not allow.
   std::vector<std::string> Check(const fs::path& source) const {
     std::vector<std::string> errors;
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
       if (!entry.is_regular_file()) continue;
       const std::string file = fs::relative(entry.path(), source).generic_string();
@@ -146,15 +161,15 @@ struct Layers {
       }
       std::ifstream in(entry.path());
       std::string line;
-      std::smatch match;
       for (int number = 1; std::getline(in, line); ++number) {
-        if (!std::regex_search(line, match, include)) continue;
-        const std::string target = match[2];
+        const auto included = Included(line);
+        if (!included) continue;
+        const auto& [bracket, target] = *included;
         const std::string where = file + ":" + std::to_string(number) + ": ";
-        if (match[1] == "\"" && !MayInclude(file, target)) {
+        if (bracket == '"' && !MayInclude(file, target)) {
           errors.push_back(where + PartOf(file) + " may not include " + target);
         }
-        const std::string library = match[1] == "<" ? LibraryOf(target) : "";
+        const std::string library = bracket == '<' ? LibraryOf(target) : "";
         if (!library.empty() && !MayUse(file, library)) {
           errors.push_back(where + PartOf(file) + " may not use " + library + " (" + target + ")");
         }
