@@ -10,6 +10,7 @@
 #include "gameplay/areas/hint_animation.h"
 #include "gameplay/level/object_control.h"
 #include "gameplay/level/touch_point_fix.h"
+#include "gameplay/triggers/scene_triggers.h"
 #include "gameplay/unlocks/shown_when.h"
 #include "support/room_test.h"
 
@@ -94,16 +95,17 @@ class ReachTest : public RoomTest {
     throw Error("no area " + path);
   }
 
-  // The part of the floor that the thing stands on, or the strip of it below the thing.
+  // The part of the floor that the thing stands on, or the strip of it below the thing. An open
+  // trapdoor is no floor, but it stands on it.
   static Rect Foot(const Usable& usable) {
     const WalkableArea& floor = NavigationMap::Current()->Area();
     Rect foot = usable.box;
-    const Vec2 bottom{foot.Center().x, foot.min.y};
-    const Vec2 below = floor.ClosestEdgePoint(bottom);
-    if (!floor.Contains(bottom) || below.y > foot.min.y) {
-      foot.min.y = foot.max.y = below.y;
+    const float back = floor.ClosestEdgePoint({foot.Center().x, 100}).y;
+    if (foot.min.y >= back) {
+      const Vec2 bottom{foot.Center().x, foot.min.y};
+      foot.min.y = foot.max.y = floor.ClosestEdgePoint(bottom).y;
     } else {
-      foot.max.y = std::min(foot.max.y, floor.ClosestEdgePoint({bottom.x, foot.max.y}).y);
+      foot.max.y = std::min(foot.max.y, back);
     }
     return foot;
   }
@@ -136,11 +138,13 @@ class ReachTest : public RoomTest {
     return samples;
   }
 
+  // What the player can use now: an area that is on, with its thing shown.
   static std::vector<Usable> Shown() {
     std::vector<Usable> shown;
     for (const Ref<ControlArea>& area : Scenes::FindAll<ControlArea>()) {
-      if (area->hintType == HintType::none) continue;
-      if (const auto found = Find(area)) shown.push_back(*found);
+      if (area->hintType == HintType::none || !area->ActiveAndEnabled()) continue;
+      if (const auto found = Find(area); found && found->thing->ActiveInHierarchy())
+        shown.push_back(*found);
     }
     return shown;
   }
@@ -183,9 +187,11 @@ class ReachTest : public RoomTest {
       if (BubbleOpen(usable.area)) continue;
       // Where two things meet, the bubble may be the other's if Pim is beside that one too; or
       // none, in the narrow strip left between their areas.
-      const float mine = std::max(DistanceToBox(Feet(), Foot(usable)), kReach);
-      const bool theirs =
-          open.size() == 1 && DistanceToBox(Feet(), Foot(*open[0])) <= mine + kArrived;
+      const auto near = [&](const Usable& thing) {
+        return std::min(DistanceToBox(Feet(), Foot(thing)), DistanceToBox(Feet(), thing.box));
+      };
+      const float mine = std::max(near(usable), kReach);
+      const bool theirs = open.size() == 1 && near(*open[0]) <= mine + kArrived;
       const bool between = open.empty() && std::any_of(shown.begin(), shown.end(), [&](auto& o) {
                              for (int step = 0; step < 8; ++step) {
                                const float turn = static_cast<float>(step) * 0.785398f;
@@ -195,14 +201,42 @@ class ReachTest : public RoomTest {
                              }
                              return false;
                            });
-      EXPECT_TRUE(theirs || between) << name << ": no bubble " << where;
+      EXPECT_TRUE(theirs || between) << name << ": no bubble " << where << "; open:" << opened;
     }
     EXPECT_GE(reached, 2) << name << ": Pim can hardly get near it";
+  }
+
+  // Every flag that the room's objects show, hide or open by: the room with all of it done.
+  void EnterSolved(const std::string& level) {
+    ZubManager::Current()->GotoMainScene();
+    Wait(0.1f);
+    UserData::DeleteGameData();
+    Enter(level);
+    std::vector<GameId> flags;
+    for (const Ref<ShownWhen>& when : Scenes::FindAll<ShownWhen>(Inactive::Include)) {
+      flags.insert(flags.end(), when->after.begin(), when->after.end());
+      flags.insert(flags.end(), when->before.begin(), when->before.end());
+    }
+    for (const Ref<TriggerByGameId>& trigger : Scenes::FindAll<TriggerByGameId>(Inactive::Include))
+      flags.push_back(trigger->gameId);
+    ZubManager::Current()->GotoMainScene();
+    Wait(0.1f);
+    for (const GameId flag : flags) {
+      UserData::UnlockGame(flag);
+      if (const auto seen = ParseEnum<AnimationId>(EnumName(flag)))
+        UserData::AnimationPlayed(*seen);
+    }
+    Enter(level);
+    Wait(3);  // For what comes after a delay.
   }
 };
 
 TEST_F(ReachTest, WhereverPimStopsBesideAThingItsBubbleOpens) {
   for (const std::string& level : Levels()) {
+    // Solved, the shut doors and trapdoors are open, and what was taken or used is gone.
+    EnterSolved(level);
+    for (const Usable& usable : Shown()) Check(level + " solved", usable);
+
     Enter(level);
     std::vector<std::string> paths;
     for (const Ref<ControlArea>& area : Scenes::FindAll<ControlArea>(Inactive::Include)) {

@@ -161,7 +161,7 @@ std::optional<Rect> AreaReach::Ceded(const AreaReach& other) const {
     const float clearance = x ? kSpotClearanceX : kSpotClearanceY;
     const float s = x ? spot.x : spot.y, t = x ? yours.x : yours.y;
     const float low = std::min(s, t) + clearance, high = std::max(s, t) - clearance;
-    if (low > high) return std::nullopt;
+    if (low > high + 0.001f) return std::nullopt;  // Spots exactly far enough apart are.
     float at = (Low(both, x) + High(both, x)) / 2;
     if (High(a, x) <= Low(b, x)) at = (High(a, x) + Low(b, x)) / 2;
     if (High(b, x) <= Low(a, x)) at = (High(b, x) + Low(a, x)) / 2;
