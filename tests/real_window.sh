@@ -47,11 +47,20 @@ unlock_door() {
 }
 go_through() { click 1720 600 2.5 && click 1720 340 0; }
 
+# The window shows a picture, not one flat colour, however little of it was painted last.
+pictured() {
+  local spread
+  spread=$(import -window root png:- | convert - -resize 25% -format '%[fx:standard_deviation]' info:)
+  awk -v spread="$spread" 'BEGIN { exit !(spread > 0.03) }' || fail "the window shows one flat colour at $1"
+}
+
 sleep 5 # The splash.
+sleep 2 && pictured "the title"
 step new_game entered Story1
 step skip_story entered 1
 step light_stove saved Fire_Level1
 step take_key saved Head_Level1_Game
 step unlock_door saved Door_Level2_Game
 step go_through entered 2
+sleep 2 && pictured "room 2"
 ! grep -E '^(error|fatal)' "$log" || fail "the game logged an error"

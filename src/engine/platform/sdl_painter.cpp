@@ -43,8 +43,8 @@ class SdlPainter final : public WindowPainter {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_ARENA_MAX, 1);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // Nothing here needs SDL's shaders, which serve video formats, or a depth buffer.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    // SDL's shaders stay on: without them, a window painted from a kept picture showed white once
+    // a part of it was painted again. Nothing here needs a depth buffer.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     renderer_.reset(SDL_CreateRenderer(&window, -1, 0));
     if (!renderer_) throw Error(std::string("cannot draw on the window: ") + SDL_GetError());
