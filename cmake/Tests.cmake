@@ -21,6 +21,7 @@ target_link_libraries(unit_tests PRIVATE test_support PkgConfig::Httplib PkgConf
 # g++ cannot see that a stale `Ref` throws before it is followed, so only certain uses count.
 target_compile_options(unit_tests PRIVATE
   $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wuse-after-free=1>)
+precompile(unit_tests <gmock/gmock.h> <gtest/gtest.h> [["game.h"]])
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS unit)
 

@@ -26,10 +26,14 @@ if(MOLD)
 endif()
 
 # Paths are made relative so that several checkouts share one cache. For the same reason no
-# definition or flag may hold an absolute path.
+# definition or flag may hold an absolute path. With precompiled headers ccache cannot see the
+# macros and times that a header uses, hence pch_defines and time_macros; a precompiled header is
+# newer than the compiles that use it, hence the file times; and -fpch-preprocess lets ccache find
+# it when it preprocesses.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
     env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-    CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE})
+    CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime,pch_defines,time_macros ${CCACHE})
+  add_compile_options(-fpch-preprocess)
 endif()

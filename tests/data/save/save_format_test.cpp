@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "data/number_text.h"
 
 namespace game::Zubworks {
@@ -9,9 +12,10 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string Padded(std::string bytes, size_t size) {
-  bytes.resize(size, '\0');
-  return bytes;
+std::string Padded(std::string_view bytes, size_t size) {
+  std::string padded(size, '\0');
+  std::copy_n(bytes.begin(), std::min(bytes.size(), size), padded.begin());
+  return padded;
 }
 
 TEST(SaveFormat, WritesExactBytes) {
