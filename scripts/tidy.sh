@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 (($#)) || set -- src tools tests bench
-[[ -f build/compile_commands.json ]] || cmake --preset release
-# The compile commands are g++'s, and name warnings that clang does not have.
+# The quick preset's compile commands, because clang cannot read g++'s precompiled headers. They are
+# g++'s, and name warnings that clang does not have.
+[[ -f build-dev/compile_commands.json ]] || cmake --preset dev >/dev/null
 find "$@" -name '*.cpp' -print0 |
   xargs -0 -n 1 -P "${JOBS:-$(nproc)}" \
-    clang-tidy -p build --quiet --extra-arg=-Wno-unknown-warning-option 2> >(grep -v 'warnings* generated' >&2)
+    clang-tidy -p build-dev --quiet --extra-arg=-Wno-unknown-warning-option 2> >(grep -v 'warnings* generated' >&2)

@@ -76,15 +76,6 @@ void BaseFileSaveData::LoadSaveData(Text json, Text slotName) {
   }
 }
 
-void BaseFileSaveData::LoadSaveBytes(Text bytes, Text slotName) {
-  std::string json;
-  if (const auto failure = FailureOf([&] { json = BytesToString(bytes); })) {
-    LoadDataFail(*failure, slotName);
-  } else {
-    LoadSaveData(json, slotName);
-  }
-}
-
 void BaseFileSaveData::SetData(Text key, Text value) {
   cacheData[key] = value;
   AutoSave();
@@ -279,7 +270,7 @@ std::string SaveDataForFile::AsideName(int number) const {
 // Writes the bytes under a name that holds nothing else, and returns its path.
 std::string SaveDataForFile::SetAside(Text bytes) const {
   for (int number = 1;; ++number) {
-    const std::string path = AsideName(number);
+    std::string path = AsideName(number);
     if (Files::FolderExists(path) || Files::ReadIfExists(path).value_or(bytes) != bytes) continue;
     WriteFile(DamagedFolderPath(), path, bytes);
     return path;
@@ -289,7 +280,7 @@ std::string SaveDataForFile::SetAside(Text bytes) const {
 // For what is no file, and so cannot be copied: a pipe, a device, a link to one.
 std::string SaveDataForFile::MoveAside(Text path) const {
   for (int number = 1;; ++number) {
-    const std::string aside = AsideName(number);
+    std::string aside = AsideName(number);
     if (Files::Exists(aside) || Files::FolderExists(aside)) continue;
     Files::CreateFolder(DamagedFolderPath());
     Files::Move(path, aside);

@@ -22,7 +22,6 @@ class BaseFileSaveData : public BaseAutoSaveData {
 
   // Hand over what was read elsewhere, as a load of that slot. What cannot be decoded fails it.
   void LoadSaveData(Text json, Text slotName);
-  void LoadSaveBytes(Text bytes, Text slotName);
 
  protected:
   using BaseAutoSaveData::BaseAutoSaveData;

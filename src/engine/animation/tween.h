@@ -52,7 +52,6 @@ class Tween : public Component {
   void Sample(float factor);
 
   // 0 at `from` and 1 at `to`, before easing.
-  float Factor() const { return factor_; }
   void SetFactor(float factor) { factor_ = Clamp01(factor); }
   bool IsForward() const { return forward_; }
 

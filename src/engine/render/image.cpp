@@ -32,10 +32,10 @@ bool FitsInMemory(unsigned width, unsigned height) {
   return width <= Image::kMaxSide && height <= Image::kMaxSide;
 }
 
-bool ReadJpeg(std::string_view bytes, Image& image) {
-  JpegErrors errors;
-  jpeg_decompress_struct jpeg{};
-  jpeg.err = &errors;
+// The decoder's state belongs to the caller, so that nothing local to the frame that calls setjmp
+// changes before a longjmp returns to it.
+bool DecodeJpeg(std::string_view bytes, Image& image, jpeg_decompress_struct& jpeg,
+                JpegErrors& errors) {
   if (setjmp(errors.escape) != 0) {
     jpeg_destroy_decompress(&jpeg);
     return false;
@@ -53,6 +53,13 @@ bool ReadJpeg(std::string_view bytes, Image& image) {
   }
   jpeg_destroy_decompress(&jpeg);
   return true;
+}
+
+bool ReadJpeg(std::string_view bytes, Image& image) {
+  JpegErrors errors;
+  jpeg_decompress_struct jpeg{};
+  jpeg.err = &errors;
+  return DecodeJpeg(bytes, image, jpeg, errors);
 }
 
 bool ReadPng(std::string_view bytes, Image& image) {

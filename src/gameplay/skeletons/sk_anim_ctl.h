@@ -42,7 +42,6 @@ class SKAnimCtl : public Tracked {
   void ClearTracks() { skAnim->ClearTracks(); }
 
   Ref<Skeleton> SkAnim() const { return skAnim; }
-  void SetSkAnim(Ref<Skeleton> skeleton);
 
   CallbackList<const TrackEntry&> On_PlayCompleteHandle;
 

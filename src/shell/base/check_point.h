@@ -14,7 +14,6 @@ class CheckPoint : public BaseObject, public ContactHandler {
   static void Describe(Type<CheckPoint>& type);
 
   Vec3 RevivePosition() const { return revivePosition->Position(); }
-  void SetIsIn(bool in) { isIn = in; }
   bool CheckTag(std::string_view tag) const { return !targetTag.empty() && tag == targetTag; }
 
   void OnTriggerEnter(Collider& other) override;

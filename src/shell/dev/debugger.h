@@ -22,7 +22,6 @@ class Debugger : public Component {
 
   // Every line since the start or the last "Clear", oldest first.
   const std::vector<LogData>& LogInformations() const { return _logInformations; }
-  int Fps() const { return _fps; }
   Color FpsColor() const;
 
   bool AllowDebugging = true;
