@@ -171,6 +171,8 @@ void BowlGame_Level3::ClickCollectFishBone() {
   UpdateAnim();
 }
 
-void BowlGame_Level3::PlayFireWarningEffect() { Zub::PlayDoInvaildAction(); }
+void BowlGame_Level3::PlayFireWarningEffect() {
+  Zub::PlayDoInvaildAction(skAnim->Owner().Position());
+}
 
 }  // namespace game

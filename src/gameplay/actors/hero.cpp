@@ -99,7 +99,7 @@ void Hero::OnStopWalkingHandle() {
   if (CheckCanDo()) InterruptWalk();
 }
 
-void Hero::OnDoVaildHandle() {
+void Hero::OnDoVaildHandle(Vec3 /*at*/) {
   if (!CheckCanDo() || HasState(ActorState::doInvaild)) return;
   InterruptWalk();
   AddState(ActorState::doInvaild);

@@ -5,6 +5,7 @@
 #include "engine/ui/widget.h"
 #include "gameplay/props/prop_area.h"
 #include "input_ui/navigation.h"
+#include "shell/screens/covering_popup.h"
 #include "shell/zub.h"
 
 namespace game {
@@ -121,9 +122,14 @@ void BagDropItem::OnDragDropStart() {
 void BagDropItem::OnDragDropRelease(Ref<Object> surface) {
   DragItem::OnDragDropRelease(surface);
   if (propId == PropId::PROP_NONE) return;
-  const Ref<Object> hit = checkParam.CheckHit(checkParam.checkType);
-  const Ref<PropArea> area = hit ? hit->Get<PropArea>() : nullptr;
-  if (!area || !area->TryToUseItem(propId)) Zub::PlayDoInvaildAction();
+  // An open popup covers the room: what lies behind it cannot be reached.
+  Ref<PropArea> area;
+  for (const Ref<Object>& hit : checkParam.CheckHitList(checkParam.checkType)) {
+    if (!CoveringPopUp::Reaches(*hit)) continue;
+    area = hit->Get<PropArea>();
+    break;
+  }
+  if (!area || !area->TryToUseItem(propId)) Zub::PlayDoInvaildAction({checkParam.Center(), 0});
 }
 
 void BagDropItem::OnDragDropEnd() {

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "data/player/user_data.h"
+#include "engine/animation/skeleton.h"
 #include "engine/animation/tweens.h"
 #include "engine/input/gestures.h"
 #include "gameplay/areas/control_area.h"
 #include "gameplay/level/object_control.h"
 #include "input_ui/navigation.h"
 #include "minigames/base/base_mini_game.h"
+#include "shell/screens/covering_popup.h"
 #include "shell/util/zub_tool.h"
+#include "shell/zub.h"
 
 namespace game {
 namespace {
@@ -62,6 +65,7 @@ void PopUpGame::Describe(Type<PopUpGame>& type) {
       .Field("gameAnchor", &PopUpGame::gameAnchor)
       .Field("child", &PopUpGame::child)
       .Field("controlArea", &PopUpGame::controlArea)
+      .Field("refusal", &PopUpGame::refusal)
       .Field("OnShowingEvent", &PopUpGame::OnShowingEvent)
       .Method("ShowGame", &PopUpGame::ShowGame)
       .Method("UnlockGame", &PopUpGame::UnlockGame)
@@ -74,6 +78,7 @@ void PopUpGame::OnCreate() {
   Target()->SetActive(false);
   miniGame = Owner().GetInChildren<BaseMiniGame>(Inactive::Include);
   if (miniGame) miniGame->owner = this;
+  if (refusal) refusal->onComplete.Add(this, &PopUpGame::OnRefusalDone);
   CheckUnlockState();
 }
 
@@ -84,7 +89,9 @@ void PopUpGame::OnActivateHandle() {
 
 void PopUpGame::OnDeactivateHandle() {
   ZubScreen::OnDeactivateHandle();
+  CoveringPopUp::Closed(Target());
   Gestures::On_FingerTap().RemoveAll(this);
+  Zub::On_DoInvaildHandle().RemoveAll(this);
 }
 
 void PopUpGame::Update() {
@@ -126,6 +133,8 @@ void PopUpGame::AimEffect(const Ref<Zubworks::BaseEffect>& effect, bool opening)
 
 void PopUpGame::OnShowIng(const Values& args) {
   ZubScreen::OnShowIng(args);
+  CoveringPopUp::Opened(Target());
+  Zub::On_DoInvaildHandle().Add(this, &PopUpGame::OnRefused);
   AimEffect(showEffect, true);
   miniGame->Showing();
   OnShowingEvent.Execute();
@@ -143,11 +152,13 @@ void PopUpGame::OnClosing() {
   UpdateControlAreaState();
   AimEffect(closeEffect, false);
   Gestures::On_FingerTap().RemoveAll(this);
+  Zub::On_DoInvaildHandle().RemoveAll(this);
   miniGame->Closing();
 }
 
 void PopUpGame::OnClosed() {
   ZubScreen::OnClosed();
+  CoveringPopUp::Closed(Target());
   ExitFocus();
   miniGame->Closed();
   CheckUnlockState();
@@ -158,6 +169,16 @@ void PopUpGame::OnGestureFingerTap(int fingerIndex, Vec2 fingerPos, int tapCount
   const auto picks = ZubTool::GetPicksByFinger(fingerPos, gamelayer, true);
   if (std::find(picks.begin(), picks.end(), Target()) == picks.end()) CloseScreen();
 }
+
+void PopUpGame::OnRefused(Vec3 at) {
+  if (!refusal) return;
+  Object& mark = refusal->Owner();
+  mark.SetPosition({at.xy(), mark.Position().z});
+  mark.SetActive(true);
+  refusal->SetAnimation(0, "refuse", false);
+}
+
+void PopUpGame::OnRefusalDone(const TrackEntry& /*entry*/) { refusal->Owner().SetActive(false); }
 
 void PopUpGame::OnButtonHandle(ButtonType type) {
   ZubScreen::OnButtonHandle(type);
