@@ -10,7 +10,8 @@ void NumberGame_Level22::Describe(Type<NumberGame_Level22>& type) {
   type.Extends<DialGame>()
       .Field("doorAnswer", &NumberGame_Level22::doorAnswer)
       .Field("doorGameID", &NumberGame_Level22::doorGameID)
-      .Field("waterGame", &NumberGame_Level22::waterGame);
+      .Field("waterGame", &NumberGame_Level22::waterGame)
+      .Field("waterAfter", &NumberGame_Level22::waterAfter);
 }
 
 void NumberGame_Level22::OnCreate() {
@@ -31,6 +32,11 @@ void NumberGame_Level22::ShowLastCode() {
 void NumberGame_Level22::OnLatticeItemChanged() {
   CheckUnlockDoor();
   CheckUnlockWater();
+}
+
+void NumberGame_Level22::CheckUnlockWater() {
+  if (waterAfter == GameId::GAME_NONE || UserData::GameIsUnLock(waterAfter))
+    CheckCode(indexs, waterGame);
 }
 
 void NumberGame_Level22::CheckCode(const std::vector<int>& code, GameId flag) {
