@@ -39,7 +39,13 @@ void CrowdedFrame(benchmark::State& state) {
   for (auto _ : state) runtime.Step(1 / 60.f);
   const int64_t made = AllocationCount() - before;
   state.counters["allocations"] = static_cast<double>(made);
-  state.counters["quads"] = static_cast<double>(Drawing::LastFrame().Quads().size());
+  // Counted on one more frame, so that the painting's listener, which tracks damage, stays out of
+  // the timed ones.
+  size_t quads = 0;
+  Drawing::OnPainting().Add(
+      [&quads](const DrawList& list, const Damage&) { quads = list.Quads().size(); });
+  runtime.Step(1 / 60.f);
+  state.counters["quads"] = static_cast<double>(quads);
 }
 BENCHMARK(CrowdedFrame)->Arg(0)->Arg(1980)->Unit(benchmark::kMillisecond);
 

@@ -142,8 +142,6 @@ Image Drawing::Capture(const Camera& camera) {
   return Rasterize(list);
 }
 
-const DrawList& Drawing::LastFrame() { return state().frame; }
-
 CallbackList<const DrawList&, const Damage&>& Drawing::OnPainting() { return state().onPainting; }
 
 }  // namespace engine

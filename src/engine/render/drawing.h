@@ -25,8 +25,6 @@ class Drawing {
   // What that camera alone sees, off screen; clear where it draws nothing.
   static Image Capture(const Camera& camera);
 
-  // The list of the last frame. Its textures are good only until the scene changes.
-  static const DrawList& LastFrame();
   // Each frame, once its list is built, with where it differs from the last frame's; a window
   // paints only there. The list's textures are good only while this runs.
   static CallbackList<const DrawList&, const Damage&>& OnPainting();
