@@ -72,9 +72,8 @@ class Zub {
   static bool IsUICanControl();
   static void SetIsUICanControl(bool can) { isUICanControl() = can; }
   static bool IsNavCollTrigger() { return isNavCollTrigger(); }
-  static bool IsDragItem() { return isDragItem(); }
-  static void SetItemDraging() { isDragItem() = true; }
-  static void SetItemDragEnd() { isDragItem() = false; }
+  // A prop is being steered out of the bag by pad or keys.
+  static bool IsDragItem();
   static bool IsRightMouseTouch();
   static bool IsMiddleMouseTouch();
   static bool IsRightAndMiddleMouseTouch() { return IsRightMouseTouch() || IsMiddleMouseTouch(); }
@@ -98,7 +97,7 @@ class Zub {
   static void CheckDiaryBooksFoundAchievement();
 
  private:
-  static inline PerRun<bool> isUICanControl{true}, isNavCollTrigger{true}, isDragItem, isInit;
+  static inline PerRun<bool> isUICanControl{true}, isNavCollTrigger{true}, isInit;
   static inline PerRun<double> heroStuckEndTime;
 };
 

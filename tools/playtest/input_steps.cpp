@@ -276,6 +276,7 @@ void PadGive(Player& player, Words& words) {
   const Ref<Object> cell = AwaitObject(player, prop)->Parent();
   Do(Focus, player, "@Cells/" + cell->Name());
   Do(Pad, player, "a");
+  if (!Zub::IsDragItem()) throw Failure("pressing a on " + prop + " does not pick it up");
 
   const Ref<Object> carried = AwaitObject(player, prop);
   const Vec2 goal = DropPoint(player, words.Take());
@@ -287,6 +288,7 @@ void PadGive(Player& player, Words& words) {
   if (!player.WaitFor(arrived, 10)) throw Failure("the stick does not get " + prop + " there");
   Tilt(player, false, {});
   Do(Pad, player, "a");
+  if (Zub::IsDragItem()) throw Failure("pressing a does not put " + prop + " down");
   player.Wait(kBagSlide);
 }
 

@@ -248,7 +248,6 @@ void BagControl::PropDragEndHandle(Ref<BagPropItem>) {
 
 void BagControl::StartDrag(Ref<BagPropItem> item) {
   StopDrag();
-  Zub::SetItemDraging();
   dragBagItem = item;
   item->StartDrag();
 }
@@ -257,7 +256,6 @@ void BagControl::StopDrag() {
   // Forgotten before the drop: using the prop closes the bar, which comes back here.
   const Ref<BagPropItem> item = std::exchange(dragBagItem, nullptr);
   if (!item) return;
-  Zub::SetItemDragEnd();
   if (item->IsDraging()) item->StopDrag();
 }
 

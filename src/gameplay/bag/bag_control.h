@@ -27,6 +27,7 @@ class BagControl : public BaseSceneObject {
   static Ref<BagControl> Instance() { return instance(); }
 
   bool IsBagShow() const { return isBagShow; }
+  bool IsDragItem() const { return static_cast<bool>(dragBagItem); }
   void OnClickBagBtn();
   // Closes the bar unless a prop is being dragged out of it.
   void CheckClose();
