@@ -13,13 +13,15 @@
 namespace engine {
 namespace {
 
-struct Overrides {
+struct State {
   std::optional<bool> reachable;
   std::function<HttpReply(const std::string&)> server;
+  // Shared with each transfer, so that one still under way when the run ends counts down the run
+  // it began in, not the next.
+  std::shared_ptr<int> transfersUnderWay = std::make_shared<int>(0);
 };
 
-PerRun<Overrides> overrides;
-int transfersUnderWay = 0;
+PerRun<State> state;
 
 std::string PartOfUrl(const std::string& url, CURLUPart which) {
   const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
@@ -45,6 +47,7 @@ struct HttpRequest::Transfer {
   CURL* easy = curl_easy_init();
   std::string body;
   size_t maxBytes;
+  std::shared_ptr<int> underWay = state().transfersUnderWay;
 
   Transfer(const std::string& url, const std::string& scheme, HttpLimits limits)
       : maxBytes(limits.maxBytes) {
@@ -60,11 +63,11 @@ struct HttpRequest::Transfer {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_multi_add_handle(multi, easy);
-    ++transfersUnderWay;
+    ++*underWay;
   }
 
   ~Transfer() {
-    --transfersUnderWay;
+    --*underWay;
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
     curl_multi_cleanup(multi);
@@ -99,8 +102,8 @@ HttpRequest::HttpRequest(const std::string& url, HttpLimits limits) {
   const std::string scheme = PartOfUrl(url, CURLUPART_SCHEME);
   if (scheme != "http" && scheme != "https") {
     reply_.error = "Not an http or https address";
-  } else if (overrides().server) {
-    reply_ = overrides().server(url);
+  } else if (state().server) {
+    reply_ = state().server(url);
   } else {
     transfer_ = std::make_unique<Transfer>(url, scheme, limits);
   }
@@ -124,8 +127,8 @@ void HttpRequest::Cancel() {
 }
 
 bool Network::IsReachable() {
-  if (overrides().reachable) return *overrides().reachable;
-  if (overrides().server || IsOnThisMachine(Device::ServiceUrl())) return true;
+  if (state().reachable) return *state().reachable;
+  if (state().server || IsOnThisMachine(Device::ServiceUrl())) return true;
 
   ifaddrs* interfaces = nullptr;
   if (getifaddrs(&interfaces) != 0) return true;  // cannot tell, so let the request find out
@@ -137,13 +140,13 @@ bool Network::IsReachable() {
   return found;
 }
 
-void Network::SetReachable(bool reachable) { overrides().reachable = reachable; }
+void Network::SetReachable(bool reachable) { state().reachable = reachable; }
 
 void Network::Replace(std::function<HttpReply(const std::string&)> server) {
-  overrides().server = std::move(server);
+  state().server = std::move(server);
 }
 
-bool Network::IsBusy() { return transfersUnderWay > 0; }
+bool Network::IsBusy() { return *state().transfersUnderWay > 0; }
 
 std::string Network::PercentEncode(std::string_view text) {
   if (text.empty()) return {};  // to curl, a length of 0 means "measure it"

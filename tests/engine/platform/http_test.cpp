@@ -109,6 +109,19 @@ TEST_F(HttpTest, ASilentServerBlocksNeitherPollingNorCancelling) {
   mayAnswer = true;
 }
 
+// A transfer stays under way until it is polled to its end, so these need no server.
+TEST_F(HttpTest, ATransferThatOutlivesItsRunCountsOnlyInThatRun) {
+  auto left = std::make_unique<HttpRequest>("http://127.0.0.1:1/");
+  EXPECT_TRUE(Network::IsBusy());
+  runtime.emplace(types);
+  EXPECT_FALSE(Network::IsBusy());
+  HttpRequest request("http://127.0.0.1:1/");
+  left.reset();
+  EXPECT_TRUE(Network::IsBusy());
+  request.Cancel();
+  EXPECT_FALSE(Network::IsBusy());
+}
+
 TEST_F(HttpTest, ASelfSignedCertificateIsRefused) {
   const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
   const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
