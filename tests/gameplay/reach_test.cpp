@@ -57,12 +57,29 @@ class ReachTest : public RoomTest {
     return std::nullopt;
   }
 
-  // Shows what flags hide, as a later visit would, and then what the room's code still hides.
-  void EnterShowing(const std::string& level, const std::string& path) {
+  // The room in a new game.
+  void EnterNew(const std::string& level) {
     ZubManager::Current()->GotoMainScene();
     Wait(0.1f);
     UserData::DeleteGameData();
     Enter(level);
+  }
+
+  // The room again, with `flags` unlocked and their animations seen, as on a later visit.
+  void EnterWith(const std::string& level, const std::vector<GameId>& flags) {
+    ZubManager::Current()->GotoMainScene();
+    Wait(0.1f);
+    for (const GameId flag : flags) {
+      UserData::UnlockGame(flag);
+      if (const auto seen = ParseEnum<AnimationId>(EnumName(flag)))
+        UserData::AnimationPlayed(*seen);
+    }
+    Enter(level);
+  }
+
+  // Shows what flags hide, as a later visit would, and then what the room's code still hides.
+  void EnterShowing(const std::string& level, const std::string& path) {
+    EnterNew(level);
     Ref<ControlArea> area = Named(path);
     std::vector<GameId> flags;
     for (Ref<Object> up = &area->Owner(); up; up = up->Parent()) {
@@ -70,14 +87,7 @@ class ReachTest : public RoomTest {
         flags.insert(flags.end(), when->after.begin(), when->after.end());
     }
     if (!flags.empty()) {
-      ZubManager::Current()->GotoMainScene();
-      Wait(0.1f);
-      for (const GameId flag : flags) {
-        UserData::UnlockGame(flag);
-        if (const auto seen = ParseEnum<AnimationId>(EnumName(flag)))
-          UserData::AnimationPlayed(*seen);
-      }
-      Enter(level);
+      EnterWith(level, flags);
       area = Named(path);
     }
     std::vector<Ref<Object>> hidden;
@@ -208,10 +218,7 @@ class ReachTest : public RoomTest {
 
   // Every flag that the room's objects show, hide or open by: the room with all of it done.
   void EnterSolved(const std::string& level) {
-    ZubManager::Current()->GotoMainScene();
-    Wait(0.1f);
-    UserData::DeleteGameData();
-    Enter(level);
+    EnterNew(level);
     std::vector<GameId> flags;
     for (const Ref<ShownWhen>& when : Scenes::FindAll<ShownWhen>(Inactive::Include)) {
       flags.insert(flags.end(), when->after.begin(), when->after.end());
@@ -219,14 +226,7 @@ class ReachTest : public RoomTest {
     }
     for (const Ref<TriggerByGameId>& trigger : Scenes::FindAll<TriggerByGameId>(Inactive::Include))
       flags.push_back(trigger->gameId);
-    ZubManager::Current()->GotoMainScene();
-    Wait(0.1f);
-    for (const GameId flag : flags) {
-      UserData::UnlockGame(flag);
-      if (const auto seen = ParseEnum<AnimationId>(EnumName(flag)))
-        UserData::AnimationPlayed(*seen);
-    }
-    Enter(level);
+    EnterWith(level, flags);
     Wait(3);  // For what comes after a delay.
   }
 };
