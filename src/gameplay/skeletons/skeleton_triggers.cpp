@@ -1,6 +1,7 @@
 #include "gameplay/skeletons/skeleton_triggers.h"
 
 #include "engine/core/random.h"
+#include "gameplay/actors/actor.h"
 
 namespace game {
 
@@ -21,19 +22,13 @@ void SKBaseTrigger::OnTeardownHandle() {
   if (skAnimCtl) skAnimCtl->Destroy();
 }
 
+// Through the actors' registry, so that triggers and actors play by the same rule.
 bool SKBaseTrigger::PlayAnimation(const std::string& name, bool loop, Callback<> complete) {
-  return PlayAnimation(skAnimCtl.get(), name, loop, std::move(complete));
+  return AnimationObject::PlayAnimation(skAnimCtl.get(), name, loop, std::move(complete));
 }
 
-bool SKBaseTrigger::PlayAnimation(SKAnimCtl* ctl, const std::string& name, bool loop,
-                                  Callback<> complete) {
-  return ctl && ctl->PlayIfDifferent(name, loop, std::move(complete));
-}
-
-void SKBaseTrigger::UpdateImmediately() { UpdateImmediately(skAnimCtl.get()); }
-
-void SKBaseTrigger::UpdateImmediately(SKAnimCtl* ctl) {
-  if (ctl) ctl->UpdateImmediately();
+void SKBaseTrigger::UpdateImmediately() {
+  AnimationObject::UpdateAnimationImmediately(skAnimCtl.get());
 }
 
 void SKBaseTrigger::ResetState() {

@@ -18,27 +18,15 @@ void TriggerObject::Describe(Type<TriggerObject>& type) {
       .Method("TurnOffHandle", &TriggerObject::TurnOffHandle);
 }
 
-void TriggerObject::TurnOn() {
-  if (!CanTurnOn()) return;
-  ReadyTurnOn();
-  isTurnOn = true;
+void TriggerObject::Turn(bool on) {
+  if (!(on ? CanTurnOn() : CanTurnOff())) return;
+  on ? ReadyTurnOn() : ReadyTurnOff();
+  isTurnOn = on;
   DeleteInvokes();
-  if (TurnOnDelay() > 0) {
-    StartTimer("TurnOnHandle", TurnOnDelay());
+  if (const float delay = on ? TurnOnDelay() : TurnOffDelay(); delay > 0) {
+    StartTimer(on ? "TurnOnHandle" : "TurnOffHandle", delay);
   } else {
-    TurnOnHandle();
-  }
-}
-
-void TriggerObject::TurnOff() {
-  if (!CanTurnOff()) return;
-  ReadyTurnOff();
-  isTurnOn = false;
-  DeleteInvokes();
-  if (TurnOffDelay() > 0) {
-    StartTimer("TurnOffHandle", TurnOffDelay());
-  } else {
-    TurnOffHandle();
+    on ? TurnOnHandle() : TurnOffHandle();
   }
 }
 

@@ -12,8 +12,8 @@ class TriggerObject : public ZubObject {
  public:
   static void Describe(Type<TriggerObject>& type);
 
-  void TurnOn();
-  void TurnOff();
+  void TurnOn() { Turn(true); }
+  void TurnOff() { Turn(false); }
   void Flip();
   // Cancels a delayed handler.
   void DeleteInvokes();
@@ -42,6 +42,9 @@ class TriggerObject : public ZubObject {
 
   bool isTurnOn = false;
   bool hasTurnOn = false;
+
+ private:
+  void Turn(bool on);
 };
 
 // Triggers that are turned on, or off, together.
