@@ -4,7 +4,8 @@
 #
 # With --change, only over the sources that a change touches: what differs from the commit in
 # TIDY_BASE when that is set (continuous integration may name the commit it last passed on), else
-# from the last commit's parent, so the last commit and anything uncommitted. A header counts through
+# from the last commit before a pause of more than 90 minutes, which ends the landing before this one,
+# so a whole landing and anything uncommitted. A header counts through
 # the source file of its name beside it. A first commit has every source checked; a shallow clone
 # without the parent has none, and says so.
 set -euo pipefail
@@ -12,7 +13,11 @@ cd "$(dirname "$0")/.."
 
 folders=(src tools tests bench)
 if [[ ${1:-} == --change ]]; then
-  base=${TIDY_BASE:-HEAD^}
+  base=${TIDY_BASE:-}
+  if [[ -z $base ]]; then
+    base=$(git log --format='%H %ct' | awk '!found && NR > 1 && later - $2 > 5400 { print $1; found = 1 } { later = $2 }')
+    [[ -n $base ]] || base=$(git rev-list --max-parents=0 HEAD | tail -1)^ # one landing all along
+  fi
   if git rev-parse --quiet --verify "$base^{commit}" >/dev/null; then
     files=()
     while IFS= read -r path; do
@@ -31,7 +36,7 @@ if [[ ${1:-} == --change ]]; then
     echo "tidy: TIDY_BASE=$TIDY_BASE is no commit here" >&2
     exit 1
   elif [[ $(git rev-parse --is-shallow-repository) == true ]]; then
-    echo "tidy: this shallow clone lacks the last commit's parent, so nothing is checked"
+    echo "tidy: this shallow clone lacks the landing's parent commit, so nothing is checked"
     exit 0
   else
     echo "tidy: the first commit, so every source is checked"
