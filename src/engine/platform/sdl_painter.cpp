@@ -11,6 +11,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/platform/painter.h"
+#include "engine/platform/sdl_part_copy.h"
 #include "engine/platform/window.h"
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
@@ -29,8 +30,9 @@ SDL_Color ToSdl(Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-// Paints into a picture of the window's size that it keeps, and only where the frame changed; the
-// window gets a copy of it. Without a graphics card, pixels are what the frames cost.
+// Paints only where the frame changed, over the last picture: the window's own back buffer where
+// parts of it can be shown without a swap, else a picture of the window's size that is copied to
+// the window whole. Without a graphics card, pixels are what the frames cost, and that copy most.
 SDL_Rect ToSdlRect(const Rect& box) {
   const int left = RoundToInt(box.min.x), top = RoundToInt(box.min.y);
   return {left, top, RoundToInt(box.max.x) - left, RoundToInt(box.max.y) - top};
@@ -43,13 +45,15 @@ class SdlPainter final : public WindowPainter {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_ARENA_MAX, 1);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // SDL's shaders stay on: without them, a window painted from a kept picture showed white once
-    // a part of it was painted again. Nothing here needs a depth buffer.
+    // SDL's shaders stay on: without them, SDL 2.26 turns GL's texturing off behind its own back
+    // when it makes a texture, so what is drawn next in that frame comes out white. They cost no
+    // more. Nothing here needs a depth buffer.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     renderer_.reset(SDL_CreateRenderer(&window, -1, 0));
     if (!renderer_) throw Error(std::string("cannot draw on the window: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-    canKeep_ = SDL_RenderTargetSupported(renderer_.get());
+    partCopy_ = FindPartCopy(window, *renderer_);
+    canKeep_ = !partCopy_ && SDL_RenderTargetSupported(renderer_.get());
     SDL_AddEventWatch(&Watch, this);
   }
 
@@ -58,7 +62,7 @@ class SdlPainter final : public WindowPainter {
   void Paint(const DrawList& list, const Damage& damage) override {
     PixelSize output;
     SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
-    const bool redo = lost_.exchange(false) || output != keptSize_ || (!kept_ && exposed_);
+    const bool redo = lost_.exchange(false) || output != keptSize_ || (!Keeps() && exposed_);
     if (damage.None() && !redo) return;
     std::erase_if(copies_, [](const auto& entry) {
       const auto source = entry.second.source.lock();
@@ -68,10 +72,14 @@ class SdlPainter final : public WindowPainter {
     ++frame_;
     Place(list, output);
     SDL_SetRenderTarget(renderer_.get(), kept_.get());
-    if (redo || !kept_ || damage.Whole()) {
+    if (redo || !Keeps() || damage.Whole()) {
       PaintWhole(list, output);
+      shownWhole_ = true;
     } else {
-      for (const Rect& area : damage.Areas()) PaintArea(list, toWindow_.Bounds(area));
+      for (const Rect& area : damage.Areas()) {
+        PaintArea(list, toWindow_.Bounds(area));
+        shown_.push_back(ToSdlRect(area_));
+      }
     }
     KeepCopiesOf(list, CoveringQuad(list, toWindow_.Bounds({{}, list.ScreenSize()})).value_or(0));
     painted_ = true;
@@ -85,7 +93,19 @@ class SdlPainter final : public WindowPainter {
 
   void Show() override {
     if (!painted_ && !exposed_) return;
-    painted_ = exposed_ = false;
+    painted_ = false;
+    if (partCopy_) {
+      SDL_RenderFlush(renderer_.get());
+      if (exposed_.exchange(false) || shownWhole_) {
+        partCopy_->Show({0, 0, keptSize_.width, keptSize_.height}, keptSize_.height);
+      } else {
+        for (const SDL_Rect& box : shown_) partCopy_->Show(box, keptSize_.height);
+      }
+      shown_.clear();
+      shownWhole_ = false;
+      return;
+    }
+    exposed_ = false;
     if (kept_) {
       SDL_SetRenderTarget(renderer_.get(), nullptr);
       SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -126,6 +146,8 @@ class SdlPainter final : public WindowPainter {
     }
     return 0;
   }
+
+  bool Keeps() const { return partCopy_ || kept_; }
 
   void Keep(PixelSize output) {
     keptSize_ = output;
@@ -325,6 +347,10 @@ class SdlPainter final : public WindowPainter {
   bool barred_ = false;
   Rect area_;  // Of the window, where painting goes now.
 
+  // The back buffer keeps the picture, or else `kept_` does, when the card can paint into it.
+  std::unique_ptr<PartCopy> partCopy_;
+  std::vector<SDL_Rect> shown_;  // What to show of the back buffer, unless all of it.
+  bool shownWhole_ = false;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_{nullptr, SDL_DestroyTexture};
   PixelSize keptSize_;
   bool canKeep_ = false;
