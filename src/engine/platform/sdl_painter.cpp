@@ -21,7 +21,6 @@ namespace engine {
 namespace {
 
 constexpr int kLargePixels = 640 * 640;
-constexpr int kStaleFrames = 30;
 
 SDL_Color ToSdl(Color color) {
   const auto byte = [](float value) {
@@ -70,6 +69,13 @@ class SdlPainter final : public WindowPainter {
     });
     if (output != keptSize_ || (redo && kept_)) Keep(output);
     ++frame_;
+    // What came into the frame hidden, such as a story's next shot under its curtain, starts
+    // decoding. What is in the frame, though perhaps covered, keeps its copies.
+    for (const DrawList::Quad& quad : list.Quads()) {
+      if (!quad.texture) continue;
+      quad.texture->Prefetch();
+      ForCopiesOf(*quad.texture, [this](Copy& copy) { copy.lastDrawn = frame_; });
+    }
     Place(list, output);
     SDL_SetRenderTarget(renderer_.get(), kept_.get());
     if (redo || !Keeps() || damage.Whole()) {
@@ -81,7 +87,7 @@ class SdlPainter final : public WindowPainter {
         shown_.push_back(ToSdlRect(area_));
       }
     }
-    KeepCopiesOf(list, CoveringQuad(list, toWindow_.Bounds({{}, list.ScreenSize()})).value_or(0));
+    KeepShown(list, CoveringQuad(list, toWindow_.Bounds({{}, list.ScreenSize()})).value_or(0));
     painted_ = true;
   }
 
@@ -308,24 +314,29 @@ class SdlPainter final : public WindowPainter {
     return copy;
   }
 
-  // What is still on the screen counts as drawn, though only a part of the screen was painted.
-  // What lies under `shown` is covered.
-  void KeepCopiesOf(const DrawList& list, size_t shown) {
-    const std::vector<DrawList::Quad>& quads = list.Quads();
-    for (size_t i = 0; i < quads.size(); ++i) {
-      if (!quads[i].texture) continue;
-      for (auto at = copies_.lower_bound({quads[i].texture, INT_MIN, false});
-           at != copies_.end() && std::get<0>(at->first) == quads[i].texture; ++at) {
-        at->second.lastDrawn = frame_;
-        if (i >= shown) at->second.lastShown = frame_;
-      }
+  template <class Use>
+  void ForCopiesOf(const Texture& texture, Use use) {
+    for (auto at = copies_.lower_bound({&texture, INT_MIN, false});
+         at != copies_.end() && std::get<0>(at->first) == &texture; ++at) {
+      use(at->second);
     }
   }
 
-  // Makes room: the large pictures of a closed window are decoded again if it reopens.
+  // What is still on the screen counts as shown, though only a part of the screen was painted.
+  // What lies under `shown` is covered.
+  void KeepShown(const DrawList& list, size_t shown) {
+    const std::vector<DrawList::Quad>& quads = list.Quads();
+    for (size_t i = shown; i < quads.size(); ++i) {
+      if (quads[i].texture)
+        ForCopiesOf(*quads[i].texture, [this](Copy& copy) { copy.lastShown = frame_; });
+    }
+  }
+
+  // Makes room: a large picture out of the frame, such as a closed window's or a story's passed
+  // shot's, gives way to a new one. It is decoded again if it comes back.
   void DropStaleCopies() {
     std::erase_if(copies_, [this](const auto& entry) {
-      return entry.second.large && frame_ - entry.second.lastDrawn > kStaleFrames;
+      return entry.second.large && entry.second.lastDrawn < frame_;
     });
   }
 

@@ -47,7 +47,12 @@ void Picture::Read(Reader& reader, const Data& data) {
     return reader.Fail(data, error.what());
   }
   if (!texture_) return reader.Fail(data, "there is no picture \"" + data.text + "\"");
-  texture_->Request(data.where);
+  bool hidden = false;
+  // A scene's root is not counted: it waits inactive while the scene loads in the background.
+  for (const Object* object = reader.Owner(); object && !hidden; object = object->Parent().get()) {
+    hidden = !object->ActiveSelf();
+  }
+  texture_->Request(data.where, hidden);
   if (texture_->IsDecoding()) reader.Await([texture = texture_] { return !texture->IsDecoding(); });
 }
 

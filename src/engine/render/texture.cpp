@@ -155,20 +155,30 @@ Texture::Texture(Image image) {
 Texture::Texture(std::string name, std::string file, PictureHeader header)
     : name_(std::move(name)), file_(std::move(file)), header_(std::move(header)) {}
 
-void Texture::Request(const Location& where) {
-  static PerRun<Worker> worker;
+void Texture::Request(const Location& where, bool hidden) {
   where_ = where;
   idle_ = false;
   if (job_ || uploaded_ || !levels_.empty()) return;
   if (decoding() == Decoding::InBackground) {
-    worker().Add(job_ = std::make_shared<Job>(file_));
+    if (!hidden || IsSmall()) Prefetch();
   } else if (decoding() == Decoding::ToCheck && checked().insert(name_).second) {
     Pixels();
     levels_.clear();
   }
 }
 
+void Texture::Prefetch() {
+  static PerRun<Worker> worker;
+  if (decoding() != Decoding::InBackground || job_ || uploaded_ || !levels_.empty() ||
+      file_.empty()) {
+    return;
+  }
+  worker().Add(job_ = std::make_shared<Job>(file_));
+}
+
 bool Texture::IsDecoding() const { return job_ && !job_->done; }
+
+bool Texture::IsDecoded() const { return !levels_.empty() || (job_ && job_->done); }
 
 const Image& Texture::Pixels(int level) {
   if (levels_.empty()) {

@@ -37,9 +37,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const std::string& Name() const { return name_; }
   const PictureHeader& Header() const { return header_; }
 
-  // Scene data at `where` needs it. A failure to decode is reported there.
-  void Request(const Location& where);
+  // Scene data at `where` needs it. A failure to decode is reported there. A large picture of
+  // something that starts hidden is decoded only when it is about to be drawn, so that a story's
+  // later shots or a room's closed windows do not hold their pixels all along.
+  void Request(const Location& where, bool hidden = false);
+  // It is in the frame: decoding starts on another thread, if it has not yet.
+  void Prefetch();
   bool IsDecoding() const;
+  bool IsDecoded() const;
 
   // Each level is half as large as the one before.
   const Image& Pixels(int level = 0);

@@ -148,6 +148,25 @@ TEST_F(DrawingTest, ABackgroundLoadWaitsForItsPicturesAndTheyGoWithTheScene) {
   EXPECT_TRUE(texture.expired());
 }
 
+// A story's later shots and a room's closed windows would otherwise hold their pixels all along.
+TEST_F(DrawingTest, ALargePictureOfSomethingHiddenIsDecodedOnlyWhenItComesIntoTheFrame) {
+  Texture::SetDecoding(Texture::Decoding::InBackground);
+  Content::MountText("Stages/Next.scene.yaml", R"(- { name: Shown, Sprite: { picture: Rooms/1 } }
+- name: Shot
+  active: false
+  children:
+    - { name: Back, Sprite: { picture: Rooms/2 } }
+    - { name: Small, Sprite: { picture: Test/Swatches/red } })");
+  const auto load = Scenes::LoadInBackground("Next");
+  while (!load->IsDone()) Step();
+  const auto shown = Texture::Open("Rooms/1"), hidden = Texture::Open("Rooms/2");
+  EXPECT_TRUE(shown->IsDecoded());
+  EXPECT_TRUE(Texture::Open("Test/Swatches/red")->IsDecoded());
+  EXPECT_FALSE(hidden->IsDecoded());
+  hidden->Prefetch();
+  EXPECT_EQ(hidden->Pixels().width, hidden->Header().columns);
+}
+
 TEST_F(DrawingTest, MissingAndDamagedPicturesAreErrorsWithFileAndLine) {
   const TempFolder folder;
   const std::string good = *Content::Read("Test/Swatches/red.picture");
