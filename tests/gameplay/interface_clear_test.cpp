@@ -5,6 +5,8 @@
 
 #include "data/player/user_data.h"
 #include "engine/physics/collider.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/picking.h"
 #include "engine/ui/widget.h"
 #include "gameplay/areas/control_area.h"
@@ -20,6 +22,12 @@ constexpr const char* kButtons[] = {"MapButton",   "SketchButton", "AlbumButton"
 
 // Of a place where a prop is dropped, the open bag may cover a quarter, at its edge.
 constexpr float kMostCovered = 0.25f;
+
+// Of a button, a thing drawn in the room may lie under a sliver: a point on a grid of this many a
+// side, and no more.
+constexpr int kGrid = 12;
+constexpr int kMostPointsUnder = 1;
+constexpr float kRoomWidth = 19.2f;  // Units.
 
 Rect ScreenBox(const Object& object, const Rect& world) {
   const Vec2 a = Picking::ToScreen(object, world.min), b = Picking::ToScreen(object, world.max);
@@ -87,6 +95,26 @@ class InterfaceClearTest : public RoomTest {
   }
 };
 
+// How many points of a grid over `button` fall on opaque pixels of the sprite's picture.
+int PointsUnder(const Sprite& sprite, const Rect& button) {
+  const Image& pixels = sprite.picture.Pixels();
+  const Rect bounds = sprite.picture.Bounds();
+  const Affine toLocal = sprite.Owner().LocalToWorld().Inverse();
+  int under = 0;
+  for (int i = 0; i < kGrid; ++i) {
+    for (int j = 0; j < kGrid; ++j) {
+      const Vec2 screen = button.min + (button.Size() * Vec2{i + 0.5f, j + 0.5f}) / kGrid;
+      const Vec2 local = toLocal.Point(Picking::ToWorld(sprite.Owner(), screen));
+      if (!bounds.Contains(local)) continue;
+      const int x = static_cast<int>((local.x - bounds.min.x) / bounds.Size().x * pixels.width);
+      const int y = static_cast<int>((bounds.max.y - local.y) / bounds.Size().y * pixels.height);
+      if (x >= 0 && y >= 0 && x < pixels.width && y < pixels.height && pixels.At(x, y).a > 128)
+        ++under;
+    }
+  }
+  return under;
+}
+
 TEST_F(InterfaceClearTest, NoPropIsDroppedUnderTheFullBag) {
   for (const PixelSize screen : {PixelSize{1920, 1080}, PixelSize{1440, 1080}, {2560, 1080}}) {
     Boot("desktop", screen);
@@ -127,6 +155,46 @@ TEST_F(InterfaceClearTest, NoThingToUseOrTakeLiesUnderAButton) {
               << " lies under the " << button;
         }
       }
+    }
+  }
+}
+
+// Where a ladder goes up through the ceiling, its rails may run on behind a button in the top row:
+// what lies there is only the ladder leaving the room, and its tap target, held clear of every
+// button above, stays below them. Nothing else is let off.
+bool LeavesThroughTheCeiling(const std::string& picture, const std::string& button) {
+  return picture.ends_with("/ladder") && button != "DiaryButton" && button != "BagButton";
+}
+
+// What a player would look at: every picture that a room's sheet draws as a thing of its own
+// (`Rooms/N/ID`), whatever the flags show, in front of Pim or behind him. The room's backdrop and
+// what it draws without an id are looked at on the rooms' contact sheets.
+TEST_F(InterfaceClearTest, NoThingDrawnInTheRoomLiesUnderAButton) {
+  for (const PixelSize screen : {PixelSize{1920, 1080}, PixelSize{1440, 1080}, {2560, 1080}}) {
+    Boot("desktop", screen);
+    for (int number = 1; number <= 31; ++number) {
+      const std::string level = std::to_string(number);
+      Enter(level);
+      const std::string sheet = "Rooms/" + level + "/";
+      const auto buttons = Buttons();
+      int looked = 0;
+      for (const Ref<Sprite>& sprite : Scenes::FindAll<Sprite>(Inactive::Include)) {
+        // Light and shade laid over the whole room are no things; nor is what is shrunk to nothing.
+        if (!sprite->picture || sprite->size != Vec2{} ||
+            !sprite->picture.Name().starts_with(sheet) ||
+            sprite->picture.Bounds().Size().x >= kRoomWidth || sprite->WorldBounds().Size().x == 0)
+          continue;
+        ++looked;
+        for (const auto& [button, covers] : buttons) {
+          if (LeavesThroughTheCeiling(sprite->picture.Name(), button)) continue;
+          EXPECT_LE(PointsUnder(*sprite, covers), kMostPointsUnder)
+              << screen.width << "x" << screen.height << ", room " << level << ": "
+              << sprite->picture.Name() << " lies under the " << button << ", from x "
+              << sprite->WorldBounds().min.x << " to " << sprite->WorldBounds().max.x;
+        }
+      }
+      // Pictures named otherwise would go unlooked at and pass.
+      EXPECT_GT(looked, 0) << "room " << level << " draws nothing from " << sheet;
     }
   }
 }
