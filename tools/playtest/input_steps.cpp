@@ -223,17 +223,25 @@ void Do(void (*step)(Player&, Words&), Player& player, const std::string& argume
   step(player, words);
 }
 
-// Taps one of a room's areas and, once the hero stands there, its own bubble.
+// Taps one of a room's areas and, once the hero stands there, its own bubble. Where the bubble is
+// open already, the tap on the thing is the use.
 void Use(Player& player, Words& words) {
   const std::string area = words.Take();
   AwaitControl(player);
-  Words thing(area + "/Thing");
-  Click(MainHand(player), thing);
   const Ref<Hero> hero = LevelControl::instance()->CurrentHero();
-  player.WaitFor([&] { return !hero->IsWalking(); }, 20);
-
+  const auto stands = [&] { return !hero || !hero->IsWalking(); };
+  player.WaitFor(stands, 20);
   const Ref<Object> zone = AwaitObject(player, area + "/Zone");
   const Ref<HintAnimation> hint = ObjectControl::instance()->GetOrCreateAnim(zone);
+  // As long as it takes to open: one that closes meanwhile was never seen.
+  if (hint->IsTurnOn()) player.Wait(0.25f);
+  const bool open = hint->IsTurnOn() && Zub::ControlEnable();
+  Words thing(area + "/Thing");
+  Click(MainHand(player), thing);
+  if (open) return;
+  player.WaitFor(stands, 20);
+  // The bubble opened just as the click came, and the click acted.
+  if (!hint->IsTurnOn() && (!Zub::ControlEnable() || !zone->ActiveInHierarchy())) return;
   if (!hint->IsTurnOn()) throw Failure("the hero stands where no bubble opens for " + area);
   const std::optional<Vec2> bubble = Picking::AimAt(*hint->clickArea);
   if (!bubble) throw Failure("the bubble of " + area + " is covered or off the screen");

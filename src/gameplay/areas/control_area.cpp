@@ -1,8 +1,12 @@
 #include "gameplay/areas/control_area.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/physics/collider.h"
 #include "engine/ui/event_camera.h"
+#include "gameplay/actors/hero.h"
+#include "gameplay/level/level_control.h"
 #include "gameplay/level/object_control.h"
 #include "input_ui/config.h"
 #include "shell/zub.h"
@@ -31,6 +35,7 @@ void ControlArea::OnActivateHandle() {
 
 void ControlArea::OnDeactivateHandle() {
   TriggerAreaExtra::OnDeactivateHandle();
+  actOnEnter = false;
   FocusManager::On_FocusChangeHandle().RemoveAll(this);
   UnRecordActiveArea(this);
   ExitFocus();
@@ -41,10 +46,13 @@ void ControlArea::OnEnterTrigger() {
   TriggerAreaExtra::OnEnterTrigger();
   if (IsTriggerIn()) RecordActiveArea(this);  // The handlers may have switched the area off.
   UpdateHintState();
+  // Unless a later walk is taking him elsewhere.
+  if (std::exchange(actOnEnter, false) && BubbleShows() && HeadsHere()) DoTrigger();
 }
 
 void ControlArea::OnExitTrigger() {
   TriggerAreaExtra::OnExitTrigger();
+  actOnEnter = false;
   UnRecordActiveArea(this);
   UpdateHintState();
 }
@@ -66,6 +74,32 @@ bool ControlArea::IsActiveArea(Ref<ControlArea> area) {
 void ControlArea::UpdateHintState() {
   if (hintType == HintType::none) return;
   ShowHint(IsTriggerIn() && FocusManager::IsInActiveFocus(this) && IsActiveArea(this));
+}
+
+bool ControlArea::BubbleShows() {
+  const Ref<ObjectControl> control = ObjectControl::instance();
+  const Ref<HintAnimation> hint = control ? control->CachedHint(&Owner()) : nullptr;
+  return hint && hint->IsTurnOn();
+}
+
+bool ControlArea::HeadsHere() {
+  const Ref<Hero> hero =
+      LevelControl::instance() ? LevelControl::instance()->CurrentHero() : nullptr;
+  const std::optional<Vec3> goal = hero ? hero->WalkGoal() : std::nullopt;
+  const Ref<Collider> zone = Owner().Get<Collider>();
+  return !goal || (zone && zone->Contains(goal->xy()));
+}
+
+bool ControlArea::TakeThingClick() {
+  if (BubbleShows()) {
+    DoTrigger();
+    return true;
+  }
+  const Ref<Hero> hero =
+      LevelControl::instance() ? LevelControl::instance()->CurrentHero() : nullptr;
+  if (!hero || !hero->WalkGoal() || !HeadsHere()) return false;
+  actOnEnter = true;
+  return true;
 }
 
 void ControlArea::ShowHint(bool show) {

@@ -17,6 +17,9 @@ class ControlArea : public TriggerAreaExtra, public PointerHandler {
   // Walks the hero to the clicked point.
   void OnClick() override;
   void DoTrigger() { finishHandles.Execute(); }
+  // A click on the thing that the area belongs to. Once the hero stands in the area with its bubble
+  // open, or is on his way into it, it counts as a tap on the bubble: false leaves it to walk him.
+  bool TakeThingClick();
 
   void ShowHint(bool show);
   void UpdateHintState();
@@ -48,6 +51,12 @@ class ControlArea : public TriggerAreaExtra, public PointerHandler {
 
  private:
   void OnFocusChangeHandle() { UpdateHintState(); }
+  // Its bubble is open, so a tap on it would act.
+  bool BubbleShows();
+  // No walk is under way, or one into the area.
+  bool HeadsHere();
+
+  bool actOnEnter = false;  // Clicked while the hero was on his way in.
 
   static inline PerRun<std::vector<Ref<ControlArea>>> activeAreas;
 };

@@ -1,19 +1,22 @@
 #include "gameplay/areas/tap_area.h"
 
 #include "engine/ui/event_camera.h"
+#include "gameplay/areas/control_area.h"
 #include "shell/zub.h"
 
 namespace game {
 
 void TapArea::Describe(Type<TapArea>& type) {
-  type.Extends<ZubUIInput>().Field("minMoveDistance", &TapArea::minMoveDistance);
+  type.Extends<ZubUIInput>()
+      .Field("minMoveDistance", &TapArea::minMoveDistance)
+      .Field("area", &TapArea::area);
 }
 
 void TapArea::OnClick() {
   if (Zub::IsBagShow()) Zub::ShowBag(false);
-  if (Zub::ControlEnable() && !Zub::IsRightAndMiddleMouseTouch()) {
-    MoveTo(EventCamera::LastPosition());
-  }
+  if (!Zub::ControlEnable() || Zub::IsRightAndMiddleMouseTouch()) return;
+  if (area && area->TakeThingClick()) return;
+  MoveTo(EventCamera::LastPosition());
 }
 
 void TapArea::OnDragStart() {

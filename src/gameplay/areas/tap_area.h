@@ -1,9 +1,12 @@
-// Lies under everything in a room: a tap or a drag on it walks the hero to the pointer.
+// Lies under everything in a room, and on each thing: a tap or a drag on it walks the hero to the
+// pointer.
 #pragma once
 
 #include "input_ui/widgets/zub_ui_input.h"
 
 namespace game {
+
+class ControlArea;
 
 class TapArea : public ZubUIInput {
  public:
@@ -16,6 +19,8 @@ class TapArea : public ZubUIInput {
 
   // Screen pixels that a drag must cover before it gives a new target.
   float minMoveDistance = 5;
+  // On a thing: the area from which it is used, where a click on the thing may act.
+  Ref<ControlArea> area;
 
  private:
   Vec2 dragBegin;
