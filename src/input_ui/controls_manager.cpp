@@ -14,7 +14,7 @@ void ControlsManager::Update() {
   using enum ButtonType;
   std::vector<ButtonType> pressed;
   for (const ButtonType type :
-       {confirm, back, pause, play, map, dialy, bag, anykey, testGUI, photo}) {
+       {confirm, back, pause, play, map, dialy, bag, anykey, testGUI, photo, paint}) {
     CheckKeyDown(Config::IsButtonDown(type), type, pressed);
   }
   if (!pressed.empty()) FocusManager::FocusButtonDown(pressed);

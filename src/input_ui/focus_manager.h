@@ -8,7 +8,8 @@
 
 namespace game {
 
-ENGINE_ENUM(ButtonType, none, confirm, back, play, pause, map, dialy, bag, anykey, testGUI, photo);
+ENGINE_ENUM(ButtonType, none, confirm, back, play, pause, map, dialy, bag, anykey, testGUI, photo,
+            paint);
 
 // `none` is the ordinary kind; all others are important.
 ENGINE_ENUM(FocusType, none, window, miniGame, bag, dialog, story, npcAction, hint, gameMenu,

@@ -9,6 +9,8 @@
 #include "engine/platform/device.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/event_camera.h"
+#include "shell/screens/gui_control.h"
+#include "shell/screens/zub_window.h"
 
 namespace game {
 namespace {
@@ -176,6 +178,9 @@ void ZubUINavigationItemExt::TakeStartHover() {
 void ZubUINavigationItemExt::OnSourceChanged(InputSource source) {
   if (newestStartItem() != this || !IsKeysOrPad(source) || !ActiveAndEnabled()) return;
   if (ZubNavigationControl::CurrentHoverItem()) return;
+  // Nor under a window that hides it.
+  const Ref<ZubWindow> window = GUIControl::CurrentWindow();
+  if (window && !Owner().IsInside(window->Owner())) return;
   TakeStartHover();
   if (IsHover()) ZubNavigationControl::CursorBroughtUp();
 }

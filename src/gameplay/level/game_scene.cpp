@@ -99,7 +99,8 @@ void GameScene::OnButtonHandle(ButtonType type) {
   } else if (type == ButtonType::dialy && dialyBtn->ActiveInHierarchy()) {
     diarySkeletonButton->FakeHover();
     DoGameButton(type);
-  } else if (type == ButtonType::photo && photoBtn->ActiveInHierarchy()) {
+  } else if ((type == ButtonType::photo && photoBtn->ActiveInHierarchy()) ||
+             (type == ButtonType::paint && paintBtn->ActiveInHierarchy())) {
     DoGameButton(type);
   }
 }

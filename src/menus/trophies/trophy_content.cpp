@@ -1,5 +1,9 @@
 #include "menus/trophies/trophy_content.h"
 
+#include <utility>
+
+#include "input_ui/navigation.h"
+
 #include "menus/trophies/achievement_list.h"
 #include "menus/trophies/cat_tab.h"
 #include "menus/trophies/scientist_tab.h"
@@ -17,7 +21,8 @@ void TrophyContent::Describe(Type<TrophyContent>& type) {
 }
 
 void TrophyContent::Show() {
-  if (!std::exchange(hasShowed, true)) ChangeTab(0, true);
+  // Shown again, the tab takes the pad's cursor again.
+  ChangeTab(std::exchange(hasShowed, true) ? curTab : 0, true);
 }
 
 void TrophyContent::ChangeTab(int tab, bool force) {
@@ -26,6 +31,8 @@ void TrophyContent::ChangeTab(int tab, bool force) {
   IsScientistTab() ? scientistTab->Show() : scientistTab->Close();
   IsCatTab() ? catTab->Show() : catTab->Close();
   IsScientistTab() || IsCatTab() ? achievementTab->Close() : achievementTab->Show();
+  // Only the cats take the pad's cursor; elsewhere it would rest on something hidden.
+  if (!IsCatTab()) ZubNavigationControl::CleanHover();
   Owner().SendUp("TrophyTabChanged");
 }
 
