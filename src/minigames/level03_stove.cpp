@@ -163,9 +163,10 @@ void BowlGame_Level3::UpdateAnim() {
 }
 
 void BowlGame_Level3::ClickCollectFishBone() {
-  if (HasFire()) return PlayFireWarningEffect();
-  if (!UserData::GameIsUnLock(fishCookedGameId) || UserData::GameIsUnLock(getFishBoneGameId))
-    return;
+  // Pim refuses a tap with nothing to take, as he does one into the boiling pot.
+  if (HasFire() || !UserData::GameIsUnLock(fishCookedGameId) ||
+      UserData::GameIsUnLock(getFishBoneGameId))
+    return PlayFireWarningEffect();
   UserData::UnlockGame(getFishBoneGameId);
   fishBoneProp->PickProp();
   UpdateAnim();
