@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 constexpr int kMovesAllowed = 4;
-constexpr float kResetDelay = 0.3f;
+constexpr float kResetDelay = 0.6f;  // Long enough for the tray's shake to be seen.
 
 bool IsOpen(ItemType_Level5 type, ZubDirection side) {
   using T = ItemType_Level5;
@@ -169,6 +169,9 @@ void HoseGame_Level5::UpdateTime(int moves) {
   currentTime = moves;
   UpdateCountSprite();
   if (moves < kMovesAllowed) return;
+  // The last drop is spent and the water has not arrived: the tray says so before the
+  // tiles go back.
+  Shake();
   CancelTimer("Replay");
   StartTimer("Replay", kResetDelay);
 }
