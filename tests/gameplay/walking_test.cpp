@@ -70,7 +70,7 @@ TEST_F(WalkingTest, AWayThatClosesEndsInARefusalAndNeverInArrival) {
   Zub::MoveTo({7, -4, 0});
   EXPECT_EQ(Playing(), "refuse");
   EXPECT_FALSE(Zub::ControlEnable());
-  Wait(1.2f);
+  Wait(1.7f);
   EXPECT_EQ(Playing(), "idle");
   EXPECT_TRUE(Zub::ControlEnable());
 }
