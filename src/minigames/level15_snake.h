@@ -40,7 +40,8 @@ class DotItem_Level15 : public PieceGrid<ItemType_Level15, Item_Level15> {
   bool Move(ZubDirection dir, bool useMouse);
   void MoveTo(Ref<Item_Level15> piece, ZubDirection dir, bool useMouse);
   void Moving() { isRunning = true; }
-  void MoveStop() { isRunning = false; }
+  // Ends a step, and makes the press kept during it.
+  void MoveStop();
   void MoveStop(bool) { MoveStop(); }
   void MoveStop(ZubDirection dir);
   void MoveOnce();
@@ -89,12 +90,14 @@ class DotItem_Level15 : public PieceGrid<ItemType_Level15, Item_Level15> {
 
  private:
   void Advance(ZubPoint2 from, ZubPoint2 to);
-  void ShakeOnce();
+  // Refuses a step from `from`, shown on `blocked`.
+  void ShakeOnce(ZubPoint2 from, ZubPoint2 blocked);
   void StartPlayAnim(ZubDirection dir, bool useMouse) { StartRoutine(PlayAnim(dir, useMouse)); }
   void FinishBacking();
 
   Ref<Item_Level15> snake;
   bool isRunning = false;
+  ZubDirection pending{};  // none
   int moveCount = 0;
 };
 

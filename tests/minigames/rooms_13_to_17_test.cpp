@@ -85,6 +85,10 @@ TEST_F(MiddleRoomsTest, TheSnakeFollowsItsHeadChasesItsTailAndBacksUp) {
   EXPECT_EQ(after("dlu"), "..S+o./o#++..") << "into the cell that the tail leaves";
   EXPECT_EQ(after("l"), ".S+.o./o#++..");
   EXPECT_EQ(after("r"), "..S.o./o#+++.") << "backwards, along the line of the tail";
+  grid.Move(ZubDirection::left, false);
+  grid.Move(ZubDirection::left, false);
+  Wait(0.6f);
+  EXPECT_EQ(after(""), "S++.o./o#+...") << "a push made during a step is made after it";
 }
 
 TEST_F(MiddleRoomsTest, TheMicroscopesMaskIsOneClickBehind) {
