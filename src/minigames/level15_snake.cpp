@@ -92,12 +92,12 @@ void DotItem_Level15::OnMoveBindItemHandle(Ref<Item_Level15> item, ZubPoint2 toI
   SwitchDot(item->CurrentIndex(), toIndex, {}, true);
 }
 
-bool DotItem_Level15::Move(ZubDirection dir, bool useMouse) {
+bool DotItem_Level15::Move(ZubDirection dir, bool useMouse, bool keep) {
   // There is no snake until the grid has started.
   if (!snake) return true;
   // A press during a step is kept for its end, so that none made at a hand's pace is lost.
   if (std::exchange(isRunning, true)) {
-    pending = dir;
+    if (keep) pending = dir;
     return true;
   }
   MoveTo(snake, dir, useMouse);
@@ -239,12 +239,14 @@ void TvGame_Level15::Describe(Type<TvGame_Level15>& type) {
 
 void TvGame_Level15::OnMoveDirectionHandle(ZubDirection h, ZubDirection v) {
   const ZubDirection dir = StickDirection(h, v);
-  if (dir != ZubDirection::none) return Move(dir);
+  // Only a new push is kept for the end of a step: one held on comes every frame, and steers on.
+  if (dir != ZubDirection::none) return Move(dir, std::exchange(heldDir, dir) != dir);
+  heldDir = ZubDirection::none;
   if (!std::exchange(hasStop, true)) dotList->PlayHandleAnim(ZubDirection::none);
 }
 
-void TvGame_Level15::Move(ZubDirection dir) {
-  dotList->Move(dir, false);
+void TvGame_Level15::Move(ZubDirection dir, bool keep) {
+  dotList->Move(dir, false, keep);
   dotList->PlayHandleAnim(dir);
   hasStop = false;
 }

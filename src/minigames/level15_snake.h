@@ -36,8 +36,8 @@ class DotItem_Level15 : public PieceGrid<ItemType_Level15, Item_Level15> {
  public:
   static void Describe(Type<DotItem_Level15>& type);
 
-  // Refused while a move runs; true all the same.
-  bool Move(ZubDirection dir, bool useMouse);
+  // During a step, kept for its end when `keep`; true all the same.
+  bool Move(ZubDirection dir, bool useMouse, bool keep = true);
   void MoveTo(Ref<Item_Level15> piece, ZubDirection dir, bool useMouse);
   void Moving() { isRunning = true; }
   // Ends a step, and makes the press kept during it.
@@ -105,7 +105,7 @@ class TvGame_Level15 : public BaseMiniGame {
  public:
   static void Describe(Type<TvGame_Level15>& type);
 
-  void Move(ZubDirection dir);
+  void Move(ZubDirection dir, bool keep = true);
   void ReplayGame();
   void EatAllFood() { UnLock(); }
 
@@ -119,6 +119,7 @@ class TvGame_Level15 : public BaseMiniGame {
 
  private:
   bool hasStop = false;
+  ZubDirection heldDir{};  // none
 };
 
 // The crayon map, which is only looked at.
