@@ -120,6 +120,8 @@ void ButtonGame_Level13::Describe(Type<ButtonGame_Level13>& type) {
       .Field("batteryCollectGameId", &ButtonGame_Level13::batteryCollectGameId)
       .Field("battery", &ButtonGame_Level13::battery)
       .Field("hexLightTween", &ButtonGame_Level13::hexLightTween)
+      .Field("roomDials", &ButtonGame_Level13::roomDials)
+      .Field("roomLamps", &ButtonGame_Level13::roomLamps)
       .Method("NumberChanged", &ButtonGame_Level13::NumberChanged)
       .Method("ClickBattery", &ButtonGame_Level13::ClickBattery);
 }
@@ -150,6 +152,11 @@ void ButtonGame_Level13::UpdateValue(bool strong) {
     const float delay = tweenDelay * changed;
     if (!hex[i]->IsSame(one)) ++changed;
     hex[i]->ChangeNumber(one, delay, strong);
+  }
+  for (size_t i = 0; i < roomLamps.size(); ++i)
+    roomLamps[i]->SetActive(bits.at(i % bits.size()) == '1');
+  for (size_t i = 0; i < roomDials.size() && i < buttons.size(); ++i) {
+    roomDials[i]->picture = buttons[i]->textures.at(buttons[i]->currentIndex);
   }
 }
 

@@ -105,6 +105,10 @@ class ButtonGame_Level13 : public BaseMiniGame {
   GameId batteryUseGameId{}, batteryCollectGameId{};
   Ref<Prop> battery;
   Ref<PlayUITweens> hexLightTween;  // Ends on the light without the battery.
+  // The machine's face in the room, which shows the dials as they were left: a digit a wheel, and
+  // the lit lamps, ten by ten (one set for each way the battery can be in).
+  std::vector<Ref<Sprite>> roomDials;
+  std::vector<Ref<Object>> roomLamps;
 
  protected:
   void OnCreate() override;
