@@ -90,6 +90,17 @@ bool ControlArea::HeadsHere() {
   return !goal || (zone && zone->Contains(goal->xy()));
 }
 
+void ControlArea::Update() {
+  if (!actOnEnter || IsTriggerIn()) return;
+  const Ref<Hero> hero =
+      LevelControl::instance() ? LevelControl::instance()->CurrentHero() : nullptr;
+  if (!hero) return void(actOnEnter = false);
+  if (hero->WalkGoal()) return;
+  // A walk that ended on its goal inside the area is entered at the next physics step.
+  const Ref<Collider> zone = Owner().Get<Collider>();
+  if (!zone || !zone->Contains(hero->CurrentPos().xy())) actOnEnter = false;
+}
+
 bool ControlArea::TakeThingClick() {
   if (BubbleShows()) {
     DoTrigger();

@@ -48,6 +48,8 @@ class ControlArea : public TriggerAreaExtra, public PointerHandler {
   void OnExitTrigger() override;
   // Confirm acts in every area the hero stands in, whether or not its bubble shows.
   void OnButtonHandle(ButtonType type) override;
+  // Forgets a click that waits on a walk which has ended short of the area.
+  void Update() override;
 
  private:
   void OnFocusChangeHandle() { UpdateHintState(); }

@@ -1,7 +1,11 @@
 #include "gameplay/areas/tap_area.h"
 
+#include <utility>
+
+#include "engine/core/frame.h"
 #include "engine/ui/event_camera.h"
 #include "gameplay/areas/control_area.h"
+#include "gameplay/level/level_control.h"
 #include "shell/zub.h"
 
 namespace game {
@@ -12,11 +16,28 @@ void TapArea::Describe(Type<TapArea>& type) {
       .Field("area", &TapArea::area);
 }
 
+// Long enough to cover an arrival, short enough that a forgotten click does not surprise.
+constexpr float kHoldSeconds = 2;
+
 void TapArea::OnClick() {
   if (Zub::IsBagShow()) Zub::ShowBag(false);
-  if (!Zub::ControlEnable() || Zub::IsRightAndMiddleMouseTouch()) return;
+  if (Zub::IsRightAndMiddleMouseTouch()) return;
+  if (Zub::ControlEnable()) return Act(EventCamera::LastPosition());
+  const Ref<LevelControl> level = LevelControl::instance();
+  if (level && level->HeroArriving()) held() = {this, EventCamera::LastPosition(), Time::Now()};
+}
+
+void TapArea::Update() {
+  if (held().by != this) return;
+  if (Time::Now() > held().time + kHoldSeconds) held() = {};
+  if (!Zub::ControlEnable()) return;
+  const Vec2 at = std::exchange(held(), {}).at;
+  Act(at);
+}
+
+void TapArea::Act(Vec2 screenPos) {
   if (area && area->TakeThingClick()) return;
-  MoveTo(EventCamera::LastPosition());
+  MoveTo(screenPos);
 }
 
 void TapArea::OnDragStart() {

@@ -12,6 +12,8 @@ class TapArea : public ZubUIInput {
  public:
   static void Describe(Type<TapArea>& type);
 
+  // A click made while the hero is still stepping into the room is kept, the last one only, and
+  // taken as soon as he can act.
   void OnClick() override;
   void OnDragStart() override;
   void OnDrag(Vec2 delta) override;
@@ -22,8 +24,19 @@ class TapArea : public ZubUIInput {
   // On a thing: the area from which it is used, where a click on the thing may act.
   Ref<ControlArea> area;
 
+ protected:
+  void Update() override;
+
  private:
+  struct HeldClick {
+    Ref<TapArea> by;
+    Vec2 at;
+    double time = 0;
+  };
+  void Act(Vec2 screenPos);
+
   Vec2 dragBegin;
+  static inline PerRun<HeldClick> held;
 };
 
 }  // namespace game

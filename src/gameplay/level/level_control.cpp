@@ -107,7 +107,13 @@ void LevelControl::DoorShowd(Door& door) {
   if (!levelProperty.hasData) return;
   if (levelProperty.door != DoorId::none && levelProperty.door != door.curDoor) return;
   levelProperty.hasData = false;
-  if (levelProperty.door != DoorId::none) door.HeroOut(hero);
+  if (levelProperty.door == DoorId::none) return;
+  arrivalDoor = &door;
+  door.HeroOut(hero);
+}
+
+bool LevelControl::HeroArriving() const {
+  return !ZubManager::IsLoading() && arrivalDoor && arrivalDoor->IsOuting();
 }
 
 void LevelControl::OnLevelExitHandle() {
