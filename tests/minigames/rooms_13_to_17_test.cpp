@@ -93,14 +93,14 @@ TEST_F(MiddleRoomsTest, TheSnakeFollowsItsHeadChasesItsTailAndBacksUp) {
 
 TEST_F(MiddleRoomsTest, TheMicroscopesMaskIsOneClickBehind) {
   auto& microscope = Open<MicroscopeGame_Level16>("16", "MicroscopePopup");
-  const auto stepsOff = [&microscope] { return microscope.maskSpRender->color.a * 48; };
-  EXPECT_FLOAT_EQ(stepsOff(), 5 + 5 + 11) << "27 is five steps from 0, the short way";
+  const auto stepsOff = [&microscope] { return microscope.maskSpRender->color.a * 24; };
+  EXPECT_FLOAT_EQ(stepsOff(), 3 + 3 + 5) << "13 is three steps from 0, the short way";
   microscope.circles[0]->OnClick();
-  EXPECT_FLOAT_EQ(stepsOff(), 21);
+  EXPECT_FLOAT_EQ(stepsOff(), 11);
   microscope.circles[0]->OnClick();
-  EXPECT_FLOAT_EQ(stepsOff(), 20);
+  EXPECT_FLOAT_EQ(stepsOff(), 10);
   microscope.Replay();
-  EXPECT_FLOAT_EQ(stepsOff(), 21);
+  EXPECT_FLOAT_EQ(stepsOff(), 11);
   EXPECT_EQ(microscope.circles[0]->CurrentStep(), 0);
 }
 
