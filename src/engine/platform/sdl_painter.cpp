@@ -43,6 +43,9 @@ class SdlPainter final : public WindowPainter {
     // Left to itself the allocator keeps the memory of freed pictures.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_ARENA_MAX, 1);
+    // But the GL driver's few megabytes a frame stay, rather than return to the system and fault
+    // in again: ten times a frame, which cost more than all the game's own work.
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // SDL's shaders stay on: without them, SDL 2.26 turns GL's texturing off behind its own back
     // when it makes a texture, so what is drawn next in that frame comes out white. They cost no
