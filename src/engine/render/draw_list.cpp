@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/per_run.h"
 #include "engine/render/texture.h"
@@ -36,6 +37,15 @@ std::array<float, 4> Stripes(float from, float to, float first, float last) {
   return {from, from + first * fit, to - last * fit, to};
 }
 
+// Corners lie on a grid of quarter pixels. A thing that drifts by a fraction of a pixel a frame,
+// such as a breathing cloud, then changes its pixels a few times a second rather than in every
+// frame, and a window pays its whole size for each change; a quarter of a pixel does not show.
+constexpr float kGrid = 4;
+
+Vec2 OnGrid(Vec2 point) {
+  return {std::round(point.x * kGrid) / kGrid, std::round(point.y * kGrid) / kGrid};
+}
+
 }  // namespace
 
 void DrawList::Begin(Vec2 screenSize) {
@@ -50,7 +60,9 @@ void DrawList::Add(Texture* texture, const Affine& toScreen, const Rect& box, co
                    const Paint& paint) {
   if (paint.color.a <= 0) return;
   const Vec2 size = box.Size();
-  const Affine shape{toScreen.xAxis * size.x, toScreen.yAxis * size.y, toScreen.Point(box.min)};
+  const Vec2 origin = OnGrid(toScreen.Point(box.min));
+  const Affine shape{OnGrid(toScreen.Point(box.min) + toScreen.xAxis * size.x) - origin,
+                     OnGrid(toScreen.Point(box.min) + toScreen.yAxis * size.y) - origin, origin};
   const Vec2 extent{std::abs(shape.xAxis.x) + std::abs(shape.yAxis.x),
                     std::abs(shape.xAxis.y) + std::abs(shape.yAxis.y)};
   const Rect& clip = clips_.back();

@@ -83,6 +83,14 @@ TEST_F(DamageTest, OnlyWhatChangedIsPaintedAgain) {
   }
 }
 
+TEST_F(DamageTest, ADriftWithinTheSameQuarterPixelChangesNothing) {
+  Track({{{100, 100}}, {{800, 400}}});
+  EXPECT_TRUE(Track({{{100.1f, 99.9f}}, {{800, 400}}}).None());
+  Track({{{100.2f, 100}}, {{800, 400}}});
+  EXPECT_TRUE(Covers({105, 105}));
+  EXPECT_FALSE(Covers({805, 405}));
+}
+
 TEST_F(DamageTest, OverlappingSquaresThatSwapChangeWhereTheyOverlap) {
   Track({{{100, 100}, kRed}, {{105, 105}}, {{800, 400}}});
   Track({{{105, 105}}, {{100, 100}, kRed}, {{800, 400}}});
