@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "gameplay/skeletons/skeleton_triggers.h"
 #include "minigames/base/steering.h"
+#include "shell/zub.h"
 #include "sound/audio_ctrl.h"
 
 namespace game {
@@ -87,8 +88,11 @@ bool HoseItem_Level5::Move(ZubDirection dir) {
   const ZubPoint2 cell = GetPointByDirection(emptyPoint, source);
   const Ref<Item_Level5> tile = GetDot(cell);
   if (!tile) return false;
-  const bool vertical = dir == ZubDirection::up || dir == ZubDirection::down;
-  if (vertical && (tile == headBlock || tile == endBlock)) return false;
+  // The ends are fixed to the pump's pipe and to the outlet; the refusal shows on the one tried.
+  if (tile == headBlock || tile == endBlock) {
+    Zub::PlayDoInvaildAction(tile->Owner().Position());
+    return false;
+  }
   SwitchBlock(emptyPoint, cell);
   UpdateLights();
   return true;
