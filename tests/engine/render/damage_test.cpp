@@ -109,7 +109,8 @@ TEST_F(DamageTest, EditedPixelsChangeWhereTheyAreDrawn) {
 
 TEST_F(DamageTest, ScatteredChangesMergeIntoFewAreas) {
   std::vector<Square> grid;
-  for (int i = 0; i < 40; ++i) grid.push_back({{i % 10 * 100.f, i / 10 * 120.f}});
+  for (float row = 0; row < 4; ++row)
+    for (float column = 0; column < 10; ++column) grid.push_back({{column * 100.f, row * 120.f}});
   Track(grid);
   for (Square& square : grid) square.color = kRed;
   Track(grid);
