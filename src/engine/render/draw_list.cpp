@@ -60,9 +60,9 @@ void DrawList::Add(Texture* texture, const Affine& toScreen, const Rect& box, co
                    const Paint& paint) {
   if (paint.color.a <= 0) return;
   const Vec2 size = box.Size();
-  const Vec2 origin = OnGrid(toScreen.Point(box.min));
-  const Affine shape{OnGrid(toScreen.Point(box.min) + toScreen.xAxis * size.x) - origin,
-                     OnGrid(toScreen.Point(box.min) + toScreen.yAxis * size.y) - origin, origin};
+  const Vec2 corner = toScreen.Point(box.min), origin = OnGrid(corner);
+  const Affine shape{OnGrid(corner + toScreen.xAxis * size.x) - origin,
+                     OnGrid(corner + toScreen.yAxis * size.y) - origin, origin};
   const Vec2 extent{std::abs(shape.xAxis.x) + std::abs(shape.yAxis.x),
                     std::abs(shape.xAxis.y) + std::abs(shape.yAxis.y)};
   const Rect& clip = clips_.back();

@@ -29,7 +29,8 @@ void TapArea::OnClick() {
 
 void TapArea::Update() {
   if (held().by != this) return;
-  if (Time::Now() > held().time + kHoldSeconds) held() = {};
+  // A click kept too long is dropped, not made where the emptied record points.
+  if (Time::Now() > held().time + kHoldSeconds) return void(held() = {});
   if (!Zub::ControlEnable()) return;
   const Vec2 at = std::exchange(held(), {}).at;
   Act(at);
