@@ -1,6 +1,7 @@
 #include "gameplay/world_types.h"
 
 #include "gameplay/actors/hero.h"
+#include "gameplay/actors/refusal_sign.h"
 #include "gameplay/actors/role_nav_agent.h"
 #include "gameplay/actors/walking_states.h"
 #include "gameplay/areas/area_reach.h"
@@ -31,6 +32,8 @@ void RegisterWorld(TypeRegistry& types) {
   types.Add<Role>();
   types.Add<Hero>();
   types.Add<HeroSizeControl>();
+  types.Add<RefusalSign>();
+  types.Add<RefusalCue>();
   types.Add<NPC>();
   types.Add<FSMControll>();
   types.Add<TouchMoveFSM>();

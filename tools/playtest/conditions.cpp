@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "gameplay/actors/hero.h"
+#include "gameplay/actors/refusal_sign.h"
 #include "gameplay/level/level_control.h"
 #include "input_ui/navigation.h"
 #include "playtest/layout.h"
@@ -116,6 +117,16 @@ Finding Stands(Player& player, Words& words) {
   return {inside, fmt::format("Pim stands at {:.2f}, {:.2f}", feet.x, feet.y)};
 }
 
+// Pim's crossed bubble, all but fully opaque: what a player sees of a refusal.
+Finding Crossed(Player&, Words&) {
+  const Ref<Hero> hero =
+      LevelControl::instance() ? LevelControl::instance()->CurrentHero() : nullptr;
+  const Ref<RefusalSign> sign = hero ? hero->Owner().GetInChildren<RefusalSign>() : nullptr;
+  if (!sign) return {false, "there is no hero with a crossed bubble"};
+  const float alpha = sign->skAnim->BoneAlpha("nope");
+  return {alpha > 0.9f, fmt::format("its alpha is {:.2f}", alpha)};
+}
+
 Finding Control(Player&, Words&) {
   const Ref<Component> focus = FocusManager::CurrentFocus().As<Component>();
   return {
@@ -129,6 +140,7 @@ const std::map<std::string, Finding (*)(Player&, Words&)> kConditions{
     {"window", OpenWindow},
     {"level", Level},
     {"text", Text},
+    {"crossed", Crossed},
     {"picture", ShownPicture},
     {"sound", Sound},
     {"volume", Volume},

@@ -264,6 +264,13 @@ Affine Skeleton::BoneTransform(std::string_view bone) {
   return bones_[index].toObject;
 }
 
+float Skeleton::BoneAlpha(std::string_view bone) {
+  Pose();
+  const int index = playing_ ? playing_->FindBone(bone) : -1;
+  if (index < 0) throw Error(fmt::format("{} has no bone \"{}\"", Owner().Path(), bone));
+  return bones_[index].alpha;
+}
+
 // Back to front, with each picture's transform to the object and its tint.
 template <class Visit>
 void Skeleton::ForEachPicture(Visit visit) {

@@ -56,6 +56,8 @@ class Skeleton : public Renderer {
   Slot* FindSlot(std::string_view bone);
   // From the bone's space to the object's. Throws `Error` when there is no such bone.
   Affine BoneTransform(std::string_view bone);
+  // With its parents' alpha. Throws `Error` when there is no such bone.
+  float BoneAlpha(std::string_view bone);
 
   void Draw(DrawList& list) override;
   // Around the pictures that show now.
