@@ -122,6 +122,8 @@ void BowlGame_Level3::Describe(Type<BowlGame_Level3>& type) {
       .Field("fishCookedGameId", &BowlGame_Level3::fishCookedGameId)
       .Field("fishBoneProp", &BowlGame_Level3::fishBoneProp)
       .Field("controlArea", &BowlGame_Level3::controlArea)
+      .Field("flameOff", &BowlGame_Level3::flameOff)
+      .Field("flameOffWarning", &BowlGame_Level3::flameOffWarning)
       .Method("FishUseOK", &BowlGame_Level3::FishUseOK)
       .Method("UpdateAnim", &BowlGame_Level3::UpdateAnim)
       .Method("ClickCollectFishBone", &BowlGame_Level3::ClickCollectFishBone);
@@ -174,6 +176,12 @@ void BowlGame_Level3::ClickCollectFishBone() {
 
 void BowlGame_Level3::PlayFireWarningEffect() {
   Zub::PlayDoInvaildAction(skAnim->Owner().Position());
+  // Said only where the flame is what stands in the way of a bone.
+  const bool boneInPot =
+      UserData::GameIsUnLock(fishCookedGameId) && !UserData::GameIsUnLock(getFishBoneGameId);
+  if (!HasFire() || !boneInPot || !flameOff) return;
+  flameOff->SetAnimation(0, flameOffWarning, false);
+  AudioCtrl::PlaySound("Steam_Hiss");
 }
 
 }  // namespace game
