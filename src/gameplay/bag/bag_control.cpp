@@ -7,6 +7,7 @@
 #include "data/text/scene_label.h"
 #include "engine/animation/tween_player.h"
 #include "engine/animation/tweens.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widget.h"
 #include "gameplay/bag/bag_items.h"
@@ -126,8 +127,31 @@ void BagControl::Closing() {
 }
 
 void BagControl::BagTweenComplete() {
-  if (isBagShow) HoverOldItem();
+  const bool carried = std::ranges::any_of(currentItems, &BagPropItem::IsDraging);
+  if (isBagShow && !carried) HoverOldItem();
   isBagTweenPlaying = false;
+}
+
+void BagControl::FinishOpening() {
+  if (!isBagShow || !isBagTweenPlaying) return;
+  // The tween reports its end at its next step.
+  bagTwenPos->SetFactor(1);
+  bagTwenPos->Sample(1);
+  LateUpdate();
+}
+
+Vec3 BagControl::SlideLeft() const {
+  const Object& bar = bagTwenPos->Owner();
+  if (!isBagShow || !isBagTweenPlaying || !bar.Parent()) return {};
+  return bar.Parent()->ToWorld(bagTwenPos->to) - bar.Parent()->ToWorld(bar.LocalPosition());
+}
+
+void BagControl::LateUpdate() {
+  const Vec3 left = SlideLeft();
+  for (const Ref<BagPropItem>& item : cacheItems) {
+    const Object& box = item->keyNavColl->Owner();
+    item->keyNavColl->offset = box.ToLocal(box.Position() + left).xy();
+  }
 }
 
 void BagControl::UpdateProps() {

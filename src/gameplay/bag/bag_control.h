@@ -34,6 +34,9 @@ class BagControl : public BaseSceneObject {
   void SetBagClose() { Zub::ShowBag(false); }
   // The bar's tween must call this when it ends.
   void BagTweenComplete();
+  // Puts a bar that is sliding open where it is going, so that a prop taken on its way in is
+  // carried from under the pointer.
+  void FinishOpening();
   void ClosePropName();
 
   Ref<Object> propTemplate, propContainer;
@@ -59,8 +62,13 @@ class BagControl : public BaseSceneObject {
   void OnButtonHandle(ButtonType type) override;
   void OnMoveHandle(float h, float v) override;
   void OnAxisPressHandle(bool left, bool right, bool up, bool down) override;
+  // While the bar slides open, each cell's box waits where the cell is going, so that a press made
+  // on a prop's place as soon as the bag opens takes that prop.
+  void LateUpdate() override;
 
  private:
+  // How far in the world the bar still has to slide open.
+  Vec3 SlideLeft() const;
   void OnBagShowHandle(bool show);
   void OnUnlockGameHandle(GameId) { SetBagClose(); }
   void OnPropChanged(PropId propId, int oldCount, int newCount);

@@ -3,6 +3,7 @@
 #include "data/tables/config_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/widget.h"
+#include "gameplay/bag/bag_control.h"
 #include "gameplay/props/prop_area.h"
 #include "input_ui/navigation.h"
 #include "shell/screens/covering_popup.h"
@@ -103,6 +104,11 @@ void BagDropItem::Describe(Type<BagDropItem>& type) {
       .Field("itemBG", &BagDropItem::itemBG)
       .Field("iconTarget", &BagDropItem::iconTarget)
       .Field("m_vOffset", &BagDropItem::m_vOffset);
+}
+
+void BagDropItem::OnDragStart() {
+  if (const Ref<BagControl> bag = BagControl::Instance()) bag->FinishOpening();
+  DragItem::OnDragStart();
 }
 
 void BagDropItem::OnClone(Ref<Object> source) {

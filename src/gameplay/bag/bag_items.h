@@ -86,6 +86,9 @@ class BagDropItem : public DragItem {
   Ref<BagPropItem> owner;
   Ref<Object> dragParent;
 
+  // A prop taken while the bar slides open is carried from where the pointer took it.
+  void OnDragStart() override;
+
  protected:
   void OnClone(Ref<Object> source) override;
   void OnDragDropStart() override;
