@@ -74,13 +74,15 @@ void FakeUseProp::OnDeactivateHandle() {
 void FakeUse_Level24::Describe(Type<FakeUse_Level24>& type) {
   type.Extends<FakeUseProp>()
       .Field("matchPropId", &FakeUse_Level24::matchPropId)
-      .Field("useTrigger", &FakeUse_Level24::useTrigger);
+      .Field("useTrigger", &FakeUse_Level24::useTrigger)
+      .Field("refused", &FakeUse_Level24::refused);
 }
 
 bool FakeUse_Level24::OnFakeUseHandle(PropId pid) {
   if (pid != matchPropId) return false;
-  Zub::ShowBag(false);
   useTrigger->TurnOn();
+  if (refused) return false;
+  Zub::ShowBag(false);
   return true;
 }
 

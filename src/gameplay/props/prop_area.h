@@ -56,6 +56,8 @@ class FakeUse_Level24 : public FakeUseProp {
 
   PropId matchPropId{};
   Ref<TriggerObject> useTrigger;
+  // Pim refuses the prop as well, where the trigger only explains why, and the bag stays open.
+  bool refused = false;
 
  protected:
   bool OnFakeUseHandle(PropId pid) override;
