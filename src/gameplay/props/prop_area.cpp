@@ -79,7 +79,7 @@ void FakeUse_Level24::Describe(Type<FakeUse_Level24>& type) {
 }
 
 bool FakeUse_Level24::OnFakeUseHandle(PropId pid) {
-  if (pid != matchPropId) return false;
+  if (matchPropId != PropId::PROP_NONE && pid != matchPropId) return false;
   useTrigger->TurnOn();
   if (refused) return false;
   Zub::ShowBag(false);

@@ -54,7 +54,7 @@ class FakeUse_Level24 : public FakeUseProp {
  public:
   static void Describe(Type<FakeUse_Level24>& type);
 
-  PropId matchPropId{};
+  PropId matchPropId{};  // None is any prop.
   Ref<TriggerObject> useTrigger;
   // Pim refuses the prop as well, where the trigger only explains why, and the bag stays open.
   bool refused = false;
