@@ -116,7 +116,9 @@ void DiaryWindow::ShowSpread() {
   isPageRunning = false;
   if (!IsCurrentPageValid()) return;
   leftBtn->SetActive(curPage > 0);
-  rightBtn->SetActive(!IsLastPage());
+  // On the last spread, while pages are still to be found, the arrow stays to shake the bookworm:
+  // hidden, a click there would fall through to the dimming and close the book.
+  rightBtn->SetActive(!IsLastPage() || IsCanShowBug());
   LayOutSpread();
   iconContent->SetActive(true);
   playTween->PlayForward();
