@@ -29,6 +29,7 @@ void PillItem::PickPill() {
 void PhotoPieceItem::Describe(Type<PhotoPieceItem>& type) {
   type.Extends<BaseObject>()
       .Field("pickAnchor", &PhotoPieceItem::pickAnchor)
+      .Field("standIn", &PhotoPieceItem::standIn)
       .Field("propSound", &PhotoPieceItem::propSound)
       .Field("iconRender", &PhotoPieceItem::iconRender)
       .Field("pieceSprites", &PhotoPieceItem::pieceSprites)
@@ -42,6 +43,16 @@ void PhotoPieceItem::Describe(Type<PhotoPieceItem>& type) {
 void PhotoPieceItem::OnCreate() {
   BaseObject::OnCreate();
   Zub::IsCanShowPhotoPiece() ? UpdatePhotoState() : RemoveSelf();
+}
+
+void PhotoPieceItem::OnActivateHandle() {
+  BaseObject::OnActivateHandle();
+  if (standIn) standIn->SetActive(false);
+}
+
+void PhotoPieceItem::RemoveSelf() {
+  Owner().SetActive(false);
+  if (standIn) standIn->SetActive(true);
 }
 
 void PhotoPieceItem::UpdatePhotoState() {

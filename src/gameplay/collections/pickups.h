@@ -51,9 +51,11 @@ class PhotoPieceItem : public BaseObject {
   void Pick();
   void UpdatePhotoState();
   void UpdatePicture();
-  void RemoveSelf() { Owner().SetActive(false); }
+  void RemoveSelf();
 
   Ref<Object> pickAnchor;
+  Ref<Object>
+      standIn;  // May be none: what answers in the piece's place while the room has no piece there.
   Ref<Sonaril::PropSound> propSound;
   Ref<Sprite> iconRender;
   std::vector<Picture> pieceSprites;
@@ -63,6 +65,7 @@ class PhotoPieceItem : public BaseObject {
 
  protected:
   void OnCreate() override;
+  void OnActivateHandle() override;
 
  private:
   Picture Icon() const;
