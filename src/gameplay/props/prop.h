@@ -52,7 +52,8 @@ class Prop : public HideableObject {
   Ref<Object> propAnchor;  // Where its icon starts to fly; none is the prop itself.
   PropType propType = PropType::sceneProp;
   PropId propId{};
-  GameId gameId{};  // The flag of its use, without which it would come back.
+  GameId gameId{};   // The flag of its use, without which it would come back.
+  GameId takenId{};  // May be none: a flag that taking it sets, and so a sign that it was taken.
   HandlerList collectHandles;
 
  protected:
