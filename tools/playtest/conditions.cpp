@@ -1,9 +1,11 @@
 // `until` and `expect`, and the conditions that they test.
+#include <algorithm>
 #include <map>
 
 #include "data/player/achievement_manager.h"
 #include "data/player/game_sub_data.h"
 #include "data/player/user_data.h"
+#include "engine/animation/skeleton.h"
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
@@ -65,6 +67,15 @@ Finding ShownPicture(Player&, Words& words) {
     if (const auto graphic = object->Get<Graphic>()) name = graphic->picture.Name();
   }
   return {name == words.Take(), "the picture is '" + name + "'"};
+}
+
+Finding Playing(Player&, Words& words) {
+  const std::vector<Ref<Object>> targets = FindTargets(words.Take());
+  const std::string wanted = words.Take();
+  return YesOrNo(std::ranges::any_of(targets, [&](const Ref<Object>& object) {
+    const Ref<Skeleton> skeleton = object->Get<Skeleton>();
+    return skeleton && skeleton->IsPlaying(wanted);
+  }));
 }
 
 Finding Text(Player&, Words& words) {
@@ -142,6 +153,7 @@ const std::map<std::string, Finding (*)(Player&, Words&)> kConditions{
     {"text", Text},
     {"crossed", Crossed},
     {"picture", ShownPicture},
+    {"playing", Playing},
     {"sound", Sound},
     {"volume", Volume},
     {"focused", Focused},

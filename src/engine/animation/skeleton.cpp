@@ -58,6 +58,13 @@ std::optional<std::string> Skeleton::CurrentAnimation(int track) {
   return plays[0].animation->name;
 }
 
+bool Skeleton::IsPlaying(std::string_view name) const {
+  return std::ranges::any_of(tracks_, [&](const Track& track) {
+    return !track.plays.empty() && track.plays[0].animation &&
+           track.plays[0].animation->name == name;
+  });
+}
+
 void Skeleton::SetAnimationName(const std::string& name) {
   InitializeOnce();
   if (name == animation_) return;

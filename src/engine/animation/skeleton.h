@@ -37,6 +37,8 @@ class Skeleton : public Renderer {
 
   // A finished animation stays current.
   std::optional<std::string> CurrentAnimation(int track = 0);
+  // Whether any track has it current.
+  bool IsPlaying(std::string_view name) const;
   // Plays on track 0 with `loop`. Ignores the name last set; an empty one clears the track.
   void SetAnimationName(const std::string& name);
 
