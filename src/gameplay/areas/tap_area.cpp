@@ -42,12 +42,15 @@ void TapArea::Act(Vec2 screenPos) {
 }
 
 void TapArea::OnDragStart() {
-  if (Zub::ControlEnable()) dragBegin = EventCamera::LastPosition();
+  if (!Zub::ControlEnable()) return;
+  dragBegin = EventCamera::LastPosition();
+  // Wiping or rubbing a thing is a drag across it, and uses it as a click would.
+  dragUsed = area && area->TakeThingClick();
 }
 
 void TapArea::OnDrag(Vec2 /*delta*/) {
   const Vec2 pointer = EventCamera::LastPosition();
-  if (!Zub::ControlEnable() || Distance(dragBegin, pointer) <= minMoveDistance) return;
+  if (dragUsed || !Zub::ControlEnable() || Distance(dragBegin, pointer) <= minMoveDistance) return;
   dragBegin = pointer;
   MoveTo(pointer);
 }

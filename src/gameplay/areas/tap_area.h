@@ -1,5 +1,5 @@
 // Lies under everything in a room, and on each thing: a tap or a drag on it walks the hero to the
-// pointer.
+// pointer. On a thing that a click would use, a drag begun on it uses it instead.
 #pragma once
 
 #include "input_ui/widgets/zub_ui_input.h"
@@ -36,6 +36,7 @@ class TapArea : public ZubUIInput {
   void Act(Vec2 screenPos);
 
   Vec2 dragBegin;
+  bool dragUsed = false;  // The drag began on a thing and used it, so it walks nowhere.
   static inline PerRun<HeldClick> held;
 };
 
