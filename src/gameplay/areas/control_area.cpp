@@ -35,7 +35,7 @@ void ControlArea::OnActivateHandle() {
 
 void ControlArea::OnDeactivateHandle() {
   TriggerAreaExtra::OnDeactivateHandle();
-  actOnEnter = heldBack = false;
+  actOnEnter = false;
   FocusManager::On_FocusChangeHandle().RemoveAll(this);
   UnRecordActiveArea(this);
   ExitFocus();
@@ -52,7 +52,7 @@ void ControlArea::OnEnterTrigger() {
 
 void ControlArea::OnExitTrigger() {
   TriggerAreaExtra::OnExitTrigger();
-  actOnEnter = heldBack = false;
+  actOnEnter = false;
   UnRecordActiveArea(this);
   UpdateHintState();
 }
@@ -73,10 +73,7 @@ bool ControlArea::IsActiveArea(Ref<ControlArea> area) {
 
 void ControlArea::UpdateHintState() {
   if (hintType == HintType::none) return;
-  const bool wanted = IsTriggerIn() && FocusManager::IsInActiveFocus(this) && IsActiveArea(this);
-  // A thing passed on the way to another would flash its bubble up as if it had been clicked.
-  heldBack = wanted && PassesThrough();
-  ShowHint(wanted && !heldBack);
+  ShowHint(IsTriggerIn() && FocusManager::IsInActiveFocus(this) && IsActiveArea(this));
 }
 
 bool ControlArea::BubbleShows() {
@@ -93,17 +90,7 @@ bool ControlArea::HeadsHere() {
   return !goal || (zone && zone->Contains(goal->xy()));
 }
 
-bool ControlArea::PassesThrough() {
-  const Ref<Hero> hero =
-      LevelControl::instance() ? LevelControl::instance()->CurrentHero() : nullptr;
-  const std::optional<Vec3> goal = hero ? hero->WalkGoal() : std::nullopt;
-  // A door's walk keeps him walking on the spot where it ended.
-  constexpr float kThere = 0.35f;
-  return goal && !HeadsHere() && Distance(goal->xy(), hero->CurrentPos().xy()) > kThere;
-}
-
 void ControlArea::Update() {
-  if (heldBack && IsTriggerIn() && !PassesThrough()) UpdateHintState();
   if (!actOnEnter || IsTriggerIn()) return;
   const Ref<Hero> hero =
       LevelControl::instance() ? LevelControl::instance()->CurrentHero() : nullptr;

@@ -1,5 +1,5 @@
-// An area the player acts on. While the hero stands in it a bubble opens (not while he only crosses
-// it on a walk to somewhere else); a tap on the bubble, or confirm, runs its handlers.
+// An area the player acts on. While the hero stands in it a bubble opens; a tap on the bubble, or
+// confirm, runs its handlers.
 #pragma once
 
 #include <vector>
@@ -48,8 +48,7 @@ class ControlArea : public TriggerAreaExtra, public PointerHandler {
   void OnExitTrigger() override;
   // Confirm acts in every area the hero stands in, whether or not its bubble shows.
   void OnButtonHandle(ButtonType type) override;
-  // Opens a bubble held back once the walk that crossed the area ends in it; forgets a click that
-  // waits on a walk which has ended short of the area.
+  // Forgets a click that waits on a walk which has ended short of the area.
   void Update() override;
 
  private:
@@ -58,11 +57,8 @@ class ControlArea : public TriggerAreaExtra, public PointerHandler {
   bool BubbleShows();
   // No walk is under way, or one into the area.
   bool HeadsHere();
-  // The hero is on a walk that ends outside the area and has not ended yet.
-  bool PassesThrough();
 
   bool actOnEnter = false;  // Clicked while the hero was on his way in.
-  bool heldBack = false;    // Its bubble waits for the hero to stop or to turn towards it.
 
   static inline PerRun<std::vector<Ref<ControlArea>>> activeAreas;
 };
