@@ -12,8 +12,12 @@ namespace {
 
 using Channel = TVControl_Level4::Channel;
 
-constexpr size_t kMostDigits = 6;
-constexpr float kTuningDelay = 1.5f;
+// Every code on the guide has four digits. The entry waits for all four, however slowly they come,
+// and the set tunes a moment after the last so that it can be read first.
+constexpr size_t kCodeDigits = 4;
+constexpr float kTuningDelay = 0.6f;
+// How long a refused code stays on the screen with Pim's refusal before it is wiped.
+constexpr float kRefusedShown = 1.2f;
 
 // The codes are printed on the guide in Popups/Remote4.svg.
 Channel ChannelOf(std::string_view code) {
@@ -34,7 +38,8 @@ void TVControl_Level4::Describe(Type<TVControl_Level4>& type) {
       .Field("channel3Anim", &TVControl_Level4::channel3Anim)
       .Field("inputLabel", &TVControl_Level4::inputLabel)
       .Field("canInput", &TVControl_Level4::canInput)
-      .Method("ChangeChannelByInput", &TVControl_Level4::ChangeChannelByInput);
+      .Method("ChangeChannelByInput", &TVControl_Level4::ChangeChannelByInput)
+      .Method("ClearInput", &TVControl_Level4::ClearInput);
 }
 
 void TVControl_Level4::OnStart() {
@@ -57,14 +62,29 @@ void TVControl_Level4::ChangeChannel(Channel channel) {
 }
 
 void TVControl_Level4::InputKey(int num) {
-  if (!canInput || inputText.size() >= kMostDigits) return;
+  if (!canInput || inputText.size() >= kCodeDigits) return;
   SetInput(inputText + std::to_string(num));
-  CancelTimer("ChangeChannelByInput");
+  if (inputText.size() < kCodeDigits) return;
+  canInput = false;
   StartTimer("ChangeChannelByInput", kTuningDelay);
 }
 
 void TVControl_Level4::InputShakeFinish() {
-  ChangeChannel(ChannelOf(inputText));
+  const Channel channel = ChannelOf(inputText);
+  if (channel == Channel::none) {
+    // A code that is not on the guide leaves the set as it was, and Pim refuses it above the
+    // digits.
+    Zub::PlayDoInvaildAction(inputLabel->Owner().Position() + Vec3{0, 0.6f, 0});
+    StartTimer("ClearInput", kRefusedShown);
+    return;
+  }
+  ChangeChannel(channel);
+  ClearInput();
+}
+
+void TVControl_Level4::ClearInput() {
+  CancelTimer("ChangeChannelByInput");
+  CancelTimer("ClearInput");
   SetInput("");
   canInput = true;
 }

@@ -15,7 +15,8 @@ class AnimationControll;
 class Prop;
 class SceneLabel;
 
-// The set in the room. It tunes to the typed code a moment after the last key.
+// The set in the room. It shows the digits typed, and tunes to a code a moment after its last
+// digit.
 class TVControl_Level4 : public BaseObject {
  public:
   ENGINE_MEMBER_ENUM(Channel, none, channel1, channel2, channel3);
@@ -27,6 +28,8 @@ class TVControl_Level4 : public BaseObject {
   static Channel CurrentChannel();
   void ChangeChannelByInput() { InputShakeFinish(); }
   void InputShakeFinish();
+  // Wipes a part-typed or refused code.
+  void ClearInput();
 
   Ref<Skeleton> skAnim;
   AnimationName noSignAnim, channel1Anim, channel2Anim, channel3Anim;
