@@ -1,6 +1,7 @@
 // Room 14's chest: the keys of a joystick spell a word.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,13 +35,17 @@ class WormGame_Level14 : public BaseMiniGame {
   static constexpr std::string_view answers = "mmorrrwwwww";
 
   void AnimationChanged();
-  // A wrong letter wipes the entry, and does not begin the next.
+  // A wrong letter wipes the entry, and does not begin the next; Pim refuses it over the worm's
+  // head, which goes back to the start of the plan.
   void OnItemClick(const std::string& key);
   void CheckUnlock();
 
   Ref<WormItem_Level14> worm;
   Ref<Skeleton> skAnim;
   std::string end;
+  // Crawls a cell of the plan for each push of the entry so far, so that every push shows, dusty
+  // plan or not.
+  Ref<Object> head;
 
  protected:
   void OnUnlockHandle() override;
@@ -48,8 +53,10 @@ class WormGame_Level14 : public BaseMiniGame {
 
  private:
   bool BeginsAnswer() const;
+  void PlaceHead();
 
   std::vector<std::string> clickList;
+  std::optional<Vec3> headStart;
 };
 
 }  // namespace game
