@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/event_camera.h"
 #include "gameplay/actors/hero.h"
+#include "gameplay/areas/tap_area.h"
 #include "gameplay/level/level_control.h"
 #include "gameplay/level/object_control.h"
 #include "input_ui/config.h"
@@ -139,8 +140,16 @@ void ControlArea::OnButtonHandle(ButtonType type) {
   if (type == ButtonType::confirm && !Zub::IsBagShow() && IsTriggerIn()) DoTrigger();
 }
 
+void ControlArea::OnPress(bool isPressed) {
+  if (isPressed) TapArea::NotePress();
+}
+
 void ControlArea::OnClick() {
-  if (Zub::IsRightAndMiddleMouseTouch() || !Zub::ControlEnable()) return;
+  if (Zub::IsRightAndMiddleMouseTouch()) return;
+  if (!Zub::ControlEnable()) {
+    if (needHeroIn) TapArea::KeepClick(&Owner(), nullptr);
+    return;
+  }
   if (needHeroIn) {
     Zub::MoveToScreenPos(EventCamera::LastPosition());
   } else {

@@ -14,7 +14,8 @@ class ControlArea : public TriggerAreaExtra, public PointerHandler {
  public:
   static void Describe(Type<ControlArea>& type);
 
-  // Walks the hero to the clicked point.
+  // Walks the hero to the clicked point, also once he can, as a tap on the floor does.
+  void OnPress(bool isPressed) override;
   void OnClick() override;
   void DoTrigger() { finishHandles.Execute(); }
   // A click on the thing that the area belongs to. Once the hero stands in the area with its bubble

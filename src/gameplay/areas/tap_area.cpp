@@ -6,6 +6,7 @@
 #include "engine/ui/event_camera.h"
 #include "gameplay/areas/control_area.h"
 #include "gameplay/level/level_control.h"
+#include "shell/screens/covering_popup.h"
 #include "shell/zub.h"
 
 namespace game {
@@ -19,24 +20,36 @@ void TapArea::Describe(Type<TapArea>& type) {
 // Long enough to cover an arrival, short enough that a forgotten click does not surprise.
 constexpr float kHoldSeconds = 2;
 
+void TapArea::OnPress(bool isPressed) {
+  if (isPressed) NotePress();
+}
+
 void TapArea::OnClick() {
   if (Zub::IsBagShow()) Zub::ShowBag(false);
   if (Zub::IsRightAndMiddleMouseTouch()) return;
-  if (Zub::ControlEnable()) return Act(EventCamera::LastPosition());
+  if (!Zub::ControlEnable()) return KeepClick(&Owner(), area);
+  Act(area, EventCamera::LastPosition());
+}
+
+void TapArea::NotePress() { pressedWhileClosing() = CoveringPopUp::IsClosing(); }
+
+void TapArea::KeepClick(Ref<Object> by, Ref<ControlArea> area) {
   const Ref<LevelControl> level = LevelControl::instance();
-  if (level && level->HeroArriving()) held() = {this, EventCamera::LastPosition(), Time::Now()};
+  const bool soon =
+      (level && level->HeroArriving()) || (pressedWhileClosing() && CoveringPopUp::IsClosing());
+  if (soon) held() = {std::move(by), std::move(area), EventCamera::LastPosition(), Time::Now()};
 }
 
 void TapArea::Update() {
-  if (held().by != this) return;
+  if (!held().by) return;
   // A click kept too long is dropped, not made where the emptied record points.
   if (Time::Now() > held().time + kHoldSeconds) return void(held() = {});
   if (!Zub::ControlEnable()) return;
-  const Vec2 at = std::exchange(held(), {}).at;
-  Act(at);
+  const HeldClick click = std::exchange(held(), {});
+  Act(click.area, click.at);
 }
 
-void TapArea::Act(Vec2 screenPos) {
+void TapArea::Act(const Ref<ControlArea>& area, Vec2 screenPos) {
   if (area && area->TakeThingClick()) return;
   MoveTo(screenPos);
 }

@@ -3,7 +3,9 @@
 namespace game {
 
 void CoveringPopUp::Closed(Ref<Object> body) {
-  if (current() == body) current() = nullptr;
+  if (current() != body) return;
+  current() = nullptr;
+  closing() = false;
 }
 
 bool CoveringPopUp::Reaches(const Object& object) {
