@@ -8,7 +8,9 @@
 #include "engine/animation/tween_player.h"
 #include "engine/animation/tweens.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/event_camera.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/picking.h"
 #include "engine/ui/widget.h"
 #include "gameplay/bag/bag_items.h"
 #include "gameplay/bag/collect_prop_effect.h"
@@ -52,7 +54,8 @@ void BagControl::Describe(Type<BagControl>& type) {
       .Method("CheckClose", &BagControl::CheckClose)
       .Method("SetBagClose", &BagControl::SetBagClose)
       .Method("BagTweenComplete", &BagControl::BagTweenComplete)
-      .Method("ClosePropName", &BagControl::ClosePropName);
+      .Method("ClosePropName", &BagControl::ClosePropName)
+      .Method("PressedOnRoll", &BagControl::PressedOnRoll);
 }
 
 void BagControl::OnCreate() {
@@ -130,6 +133,12 @@ void BagControl::BagTweenComplete() {
   const bool carried = std::ranges::any_of(currentItems, &BagPropItem::IsDraging);
   if (isBagShow && !carried) HoverOldItem();
   isBagTweenPlaying = false;
+}
+
+void BagControl::PressedOnRoll() {
+  if (!isBagShow) return;
+  const Vec2 pressed = Picking::ToWorld(bgText->Owner(), EventCamera::LastPosition());
+  Zub::PlayDoInvaildAction(ZubTool::UIToWorldPosition({pressed, 0}));
 }
 
 void BagControl::FinishOpening() {

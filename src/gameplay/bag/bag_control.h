@@ -38,6 +38,9 @@ class BagControl : public BaseSceneObject {
   // carried from under the pointer.
   void FinishOpening();
   void ClosePropName();
+  // A press on the roll where no prop lies takes nothing: Pim refuses, as he does when a prop is
+  // dropped where nothing takes it.
+  void PressedOnRoll();
 
   Ref<Object> propTemplate, propContainer;
   Ref<Grid> propGrid;
