@@ -136,7 +136,6 @@ void BagControl::BagTweenComplete() {
 }
 
 void BagControl::PressedOnRoll() {
-  if (!isBagShow) return;
   const Vec2 pressed = Picking::ToWorld(bgText->Owner(), EventCamera::LastPosition());
   Zub::PlayDoInvaildAction(ZubTool::UIToWorldPosition({pressed, 0}));
 }

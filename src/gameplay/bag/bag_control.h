@@ -38,8 +38,8 @@ class BagControl : public BaseSceneObject {
   // carried from under the pointer.
   void FinishOpening();
   void ClosePropName();
-  // A press on the roll where no prop lies takes nothing: Pim refuses, as he does when a prop is
-  // dropped where nothing takes it.
+  // A press on the roll where no prop lies, or on a bar that slides shut, takes nothing: Pim
+  // refuses, as he does when a prop is dropped where nothing takes it.
   void PressedOnRoll();
 
   Ref<Object> propTemplate, propContainer;

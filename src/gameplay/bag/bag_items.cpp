@@ -107,7 +107,10 @@ void BagDropItem::Describe(Type<BagDropItem>& type) {
 }
 
 void BagDropItem::OnDragStart() {
-  if (const Ref<BagControl> bag = BagControl::Instance()) bag->FinishOpening();
+  const Ref<BagControl> bag = BagControl::Instance();
+  // A bar that slides shut offers nothing: a prop used up has just moved the others along.
+  if (bag && !bag->IsBagShow()) return bag->PressedOnRoll();
+  if (bag) bag->FinishOpening();
   DragItem::OnDragStart();
 }
 
