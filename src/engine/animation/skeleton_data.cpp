@@ -51,10 +51,16 @@ SkeletonAsset SkeletonAsset::Load(std::string_view path) {
 void SkeletonAsset::Read(Reader& reader, const Data& data) {
   if (!data.IsScalar()) {
     data_ = std::make_shared<SkeletonData>(ReadSkeleton(reader, data));
-    return;
+  } else if (*this = Load(data.text); !data_) {
+    return reader.Fail(data, "there is no skeleton \"" + data.text + "\"");
   }
-  *this = Load(data.text);
-  if (!data_) reader.Fail(data, "there is no skeleton \"" + data.text + "\"");
+  // Each object wants the pictures for itself, so that one that starts hidden, such as a story's
+  // later shot, does not hold a large one's pixels before it shows.
+  for (const Bone& bone : data_->bones) {
+    for (const Bone::Attachment& attachment : bone.attachments) {
+      attachment.picture.Want(reader, attachment.where);
+    }
+  }
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/animation/curve.h"
 #include "engine/core/math.h"
+#include "engine/io/data.h"
 #include "engine/render/picture.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ struct Bone {
     std::string name;
     engine::Picture picture;  // None shows nothing.
     Vec2 offset;              // Of the picture's pivot from the bone's.
+    Location where;           // Of its name in the skeleton's data.
   };
 
   std::string name;

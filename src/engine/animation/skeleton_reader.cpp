@@ -190,7 +190,8 @@ class SkeletonReader {
     if (name.text != kNoPicture && reader_.Expect(name, Data::Kind::Scalar)) {
       const bool ofSheet = name.text.find('/') == std::string::npos;
       const std::string path = ofSheet ? sheet_ + "/" + name.text : name.text;
-      reader_.Read(Data::Scalar(path, name.where), attachment.picture);
+      attachment.picture.ReadName(reader_, Data::Scalar(path, name.where));
+      attachment.where = name.where;
       if (IsOfSheet(attachment)) sheetPicture_ = attachment.picture;
     }
     bone.attachments.push_back(std::move(attachment));

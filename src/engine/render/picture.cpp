@@ -38,6 +38,11 @@ Picture Picture::FromImage(Image image) {
 }
 
 void Picture::Read(Reader& reader, const Data& data) {
+  ReadName(reader, data);
+  Want(reader, data.where);
+}
+
+void Picture::ReadName(Reader& reader, const Data& data) {
   if (!reader.Expect(data, Data::Kind::Scalar)) return;
   texture_.reset();
   if (data.text == "none") return;
@@ -46,13 +51,17 @@ void Picture::Read(Reader& reader, const Data& data) {
   } catch (const Error& error) {
     return reader.Fail(data, error.what());
   }
-  if (!texture_) return reader.Fail(data, "there is no picture \"" + data.text + "\"");
+  if (!texture_) reader.Fail(data, "there is no picture \"" + data.text + "\"");
+}
+
+void Picture::Want(Reader& reader, const Location& where) const {
+  if (!texture_) return;
   bool hidden = false;
   // A scene's root is not counted: it waits inactive while the scene loads in the background.
   for (const Object* object = reader.Owner(); object && !hidden; object = object->Parent().get()) {
     hidden = !object->ActiveSelf();
   }
-  texture_->Request(data.where, hidden);
+  texture_->Request(where, hidden);
   if (texture_->IsDecoding()) reader.Await([texture = texture_] { return !texture->IsDecoding(); });
 }
 

@@ -11,6 +11,7 @@
 namespace engine {
 
 struct Data;
+struct Location;
 struct Image;
 class Reader;
 class Texture;
@@ -29,8 +30,13 @@ class Picture {
   // By content path: "Rooms/1/lamp". None, without a log line, when there is no such picture.
   static Picture Load(std::string_view name);
   static Picture FromImage(Image image);
-  // In scene data: the path, or `none`.
+  // In scene data: the path, or `none`. Then `Want`s it for the reader's object.
   void Read(Reader& reader, const Data& data);
+  // The same without wanting it, for data that many objects share, such as a skeleton's.
+  void ReadName(Reader& reader, const Data& data);
+  // The reader's object draws it: decoding starts, unless that object starts hidden and the
+  // picture is large, and a background load waits for it. `where` names it in the data.
+  void Want(Reader& reader, const Location& where) const;
 
   explicit operator bool() const { return texture_ != nullptr; }
   bool operator==(const Picture&) const = default;

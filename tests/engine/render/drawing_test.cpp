@@ -1,5 +1,6 @@
 #include "engine/render/drawing.h"
 
+#include "engine/animation/types.h"
 #include "engine/io/files.h"
 #include "engine/io/temp_folder.h"
 #include "engine/render/camera.h"
@@ -29,6 +30,7 @@ class DrawingTest : public SceneTest {
  protected:
   DrawingTest() {
     RegisterRender(types);
+    RegisterAnimation(types);
     types.Add<Watcher>();
     MountBuiltContent();
     Drawing::Start();
@@ -149,22 +151,33 @@ TEST_F(DrawingTest, ABackgroundLoadWaitsForItsPicturesAndTheyGoWithTheScene) {
 }
 
 // A story's later shots and a room's closed windows would otherwise hold their pixels all along.
+// A skeleton's pictures count for each object that plays it, though the skeleton is read once.
 TEST_F(DrawingTest, ALargePictureOfSomethingHiddenIsDecodedOnlyWhenItComesIntoTheFrame) {
   Texture::SetDecoding(Texture::Decoding::InBackground);
+  Content::MountText("Test/Backdrop.skeleton.yaml", "bones: [back: { picture: Rooms/3 }]");
   Content::MountText("Stages/Next.scene.yaml", R"(- { name: Shown, Sprite: { picture: Rooms/1 } }
 - name: Shot
   active: false
   children:
     - { name: Back, Sprite: { picture: Rooms/2 } }
-    - { name: Small, Sprite: { picture: Test/Swatches/red } })");
+    - { name: Small, Sprite: { picture: Test/Swatches/red } }
+    - { name: Sky, Skeleton: { data: Test/Backdrop } })");
+  Content::MountText("Stages/Then.scene.yaml",
+                     "- { name: Sky, Skeleton: { data: Test/Backdrop } }");
   const auto load = Scenes::LoadInBackground("Next");
   while (!load->IsDone()) Step();
   const auto shown = Texture::Open("Rooms/1"), hidden = Texture::Open("Rooms/2");
+  const auto sky = Texture::Open("Rooms/3");
   EXPECT_TRUE(shown->IsDecoded());
   EXPECT_TRUE(Texture::Open("Test/Swatches/red")->IsDecoded());
   EXPECT_FALSE(hidden->IsDecoded());
+  EXPECT_FALSE(sky->IsDecoded());
   hidden->Prefetch();
   EXPECT_EQ(hidden->Pixels().width, hidden->Header().columns);
+
+  const auto then = Scenes::LoadInBackground("Then");
+  while (!then->IsDone()) Step();
+  EXPECT_TRUE(sky->IsDecoded());
 }
 
 TEST_F(DrawingTest, MissingAndDamagedPicturesAreErrorsWithFileAndLine) {
