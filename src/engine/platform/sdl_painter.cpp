@@ -16,12 +16,25 @@
 #include "engine/render/backdrop_keeping.h"
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/shown_part.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 namespace {
 
 constexpr int kLargePixels = 640 * 640;
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+bool IsLarge(const Texture& texture) {
+  return texture.Header().columns * texture.Header().rows > kLargePixels;
+}
+
+// With a little give for rounding.
+bool Holds(const Rect& outer, const Rect& inner) {
+  constexpr float kGive = 1e-4f;
+  return inner.min.x >= outer.min.x - kGive && inner.min.y >= outer.min.y - kGive &&
+         inner.max.x <= outer.max.x + kGive && inner.max.y <= outer.max.y + kGive;
+}
 
 SDL_Color ToSdl(Color color) {
   const auto byte = [](float value) {
@@ -77,14 +90,24 @@ class SdlPainter final : public WindowPainter {
       backdrop_.reset();
     }
     ++frame_;
+    Place(list, output);
+    FindShownParts(list, output);
     // What came into the frame hidden, such as a story's next shot under its curtain, starts
-    // decoding. What is in the frame, though perhaps covered, keeps its copies.
+    // decoding. What is in the frame, though perhaps covered, keeps its copies. A large picture
+    // that arrives makes room at once, before its pixels are decoded, rather than as it goes to
+    // the card.
+    bool arriving = false;
     for (const DrawList::Quad& quad : list.Quads()) {
       if (!quad.texture) continue;
       quad.texture->Prefetch();
-      ForCopiesOf(*quad.texture, [this](Copy& copy) { copy.lastDrawn = frame_; });
+      bool copied = false;
+      ForCopiesOf(*quad.texture, [&](Copy& copy) {
+        copy.lastDrawn = frame_;
+        copied = true;
+      });
+      arriving = arriving || (!copied && IsLarge(*quad.texture));
     }
-    Place(list, output);
+    if (arriving) DropStaleCopies();
     KeepBackdrop(list, damage, !redo && Keeps() && !damage.Whole());
     SDL_SetRenderTarget(renderer_.get(), kept_.get());
     if (redo || !Keeps() || damage.Whole()) {
@@ -140,8 +163,22 @@ class SdlPainter final : public WindowPainter {
     int64_t lastShown = 0;  // Not under an opaque picture of the whole screen.
     bool large = false;
     bool opaque = false;
+    // Of the picture, 0 to 1 and y up: what is on the card, and what of that can be drawn (the
+    // rest is there for filtering at the edge).
+    Rect uploaded = kWhole, held = kWhole;
+    bool whole[2] = {false, false};  // Across and up: it once showed more than was on the card.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle{nullptr, SDL_DestroyTexture};
   };
+  // What of a large picture lies in the window this frame, of its 0 to 1 square and y up.
+  struct Shown {
+    Rect part;
+    Affine shape;
+    uint64_t revision = 0;  // Of the texture, which tells it from a later one at its address.
+    // Across and up: drawn once, and where it was in the frame before; or, when new, reaching
+    // out of the window on both sides.
+    bool still[2] = {false, false};
+  };
+
   // What the triangles of one call share.
   struct Batch {
     SDL_Texture* texture = nullptr;
@@ -185,6 +222,47 @@ class SdlPainter final : public WindowPainter {
     toWindow_ = Affine::From({static_cast<float>(box.x), static_cast<float>(box.y + box.height)}, 0,
                              {scale.x, -scale.y});
     barred_ = box.width != output.width || box.height != output.height;
+  }
+
+  // Of a large picture only what the window shows goes to the card, along an axis that the picture
+  // stands still along: a room's backdrop holds margins for windows of other shapes. One that pans
+  // or zooms goes whole along the axes it moves along, so that it need not go again. A new one
+  // counts as still where it reaches out of the window on both sides, as a backdrop does. A story's
+  // shot that pans or zooms has moved under its curtain before it shows.
+  void FindShownParts(const DrawList& list, PixelSize output) {
+    const Rect window{{}, {static_cast<float>(output.width), static_cast<float>(output.height)}};
+    std::swap(partsShown_, partsBefore_);
+    partsShown_.clear();
+    for (const DrawList::Quad& quad : list.Quads()) {
+      if (!quad.texture || !IsLarge(*quad.texture)) continue;
+      const Rect part = PartInWindow(quad, toWindow_, window);
+      if (Shown* shown = ShownPartOf(partsShown_, *quad.texture)) {
+        shown->part = shown->part.Empty() ? part : shown->part.Union(part);
+        shown->still[0] = shown->still[1] = false;
+        continue;
+      }
+      Shown& shown =
+          partsShown_.emplace_back(quad.texture, Shown{part, quad.shape, quad.revision}).second;
+      const Shown* before = ShownPartOf(partsBefore_, *quad.texture);
+      if (before && before->revision == quad.revision) {
+        const Affine& was = before->shape;
+        const Affine& is = quad.shape;
+        shown.still[0] = was.xAxis == is.xAxis && was.origin.x == is.origin.x;
+        shown.still[1] = was.yAxis == is.yAxis && was.origin.y == is.origin.y;
+      } else {
+        const Rect bounds = toWindow_.Bounds(quad.shape.Bounds(kWhole));
+        shown.still[0] = bounds.min.x < window.min.x && bounds.max.x > window.max.x;
+        shown.still[1] = bounds.min.y < window.min.y && bounds.max.y > window.max.y;
+      }
+    }
+  }
+
+  static Shown* ShownPartOf(std::vector<std::pair<const Texture*, Shown>>& parts,
+                            const Texture& texture) {
+    for (auto& [key, shown] : parts) {
+      if (key == &texture) return &shown;
+    }
+    return nullptr;
   }
 
   void PaintWhole(const DrawList& list, PixelSize output) {
@@ -304,7 +382,8 @@ class SdlPainter final : public WindowPainter {
   void PaintQuads(const DrawList& list, size_t first) {
     const std::vector<DrawList::Quad>& quads = list.Quads();
     for (size_t i = first; i < quads.size(); ++i) {
-      if (toWindow_.Bounds(quads[i].shape.Bounds({{0, 0}, {1, 1}})).Overlaps(area_)) {
+      // One that only touches the area paints nothing there.
+      if (!toWindow_.Bounds(quads[i].shape.Bounds(kWhole)).Intersection(area_).Empty()) {
         PaintQuad(quads[i]);
       }
     }
@@ -320,12 +399,26 @@ class SdlPainter final : public WindowPainter {
       if (!copy.handle) return;
       // Not blending a backdrop matters where there is no graphics card.
       Use({copy.handle.get(), quad.clip, !copy.opaque || quad.paint.color.a < 1});
+      if (copy.uploaded != kWhole) return PaintPartOf(quad, copy.uploaded, ToSdl(quad.paint.color));
     } else {
       Use({nullptr, quad.clip, true});
     }
     const SDL_Color color = ToSdl(quad.paint.color);
     for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
       AddVertex(quad.shape.Point(corner), quad.part.min + quad.part.Size() * corner, color);
+    }
+  }
+
+  // Only the share of the quad whose picture is on the card, which holds all that the window shows.
+  void PaintPartOf(const DrawList::Quad& quad, const Rect& uploaded, SDL_Color color) {
+    const Rect share = ShareWithin(quad, uploaded);
+    if (share.Empty()) return;
+    const Vec2 size = uploaded.Size();
+    for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+      const Vec2 at = share.min + share.Size() * corner;
+      const Vec2 part = quad.part.min + quad.part.Size() * at;
+      AddVertex(quad.shape.Point(at),
+                {(part.x - uploaded.min.x) / size.x, (part.y - uploaded.min.y) / size.y}, color);
     }
   }
 
@@ -360,15 +453,28 @@ class SdlPainter final : public WindowPainter {
     const auto [entry, added] = copies_.try_emplace({&texture, level, silhouette});
     Copy& copy = entry->second;
     copy.lastDrawn = frame_;
-    if (!added) return copy;
-    copy.large = texture.Header().columns * texture.Header().rows > kLargePixels;
+    copy.large = IsLarge(texture);
+    const Shown* shown =
+        copy.large && level == 0 && !silhouette ? ShownPartOf(partsShown_, texture) : nullptr;
+    if (shown && shown->part.Empty()) shown = nullptr;
+    if (!added && (!shown || Holds(copy.held, shown->part))) return copy;
+    Rect part = kWhole;
+    if (shown) {
+      // Along an axis where it came to show more than is on the card, it goes whole from now on.
+      const Rect& want = shown->part;
+      copy.whole[0] = copy.whole[0] || want.min.x < copy.held.min.x || want.max.x > copy.held.max.x;
+      copy.whole[1] = copy.whole[1] || want.min.y < copy.held.min.y || want.max.y > copy.held.max.y;
+      const bool across = shown->still[0] && !copy.whole[0], up = shown->still[1] && !copy.whole[1];
+      part = {{across ? want.min.x : 0, up ? want.min.y : 0},
+              {across ? want.max.x : 1, up ? want.max.y : 1}};
+    }
     if (copy.large) DropStaleCopies();
     if (silhouette) {
       Image white = texture.Pixels(level);
       for (Pixel& pixel : white.pixels) pixel = {255, 255, 255, pixel.a};
-      Upload(white, copy);
+      Upload(white, copy, kWhole);
     } else {
-      Upload(texture.Pixels(level), copy);
+      Upload(texture.Pixels(level), copy, part);
     }
     copy.source = texture.weak_from_this();
     copy.revision = texture.Revision();
@@ -402,17 +508,26 @@ class SdlPainter final : public WindowPainter {
     });
   }
 
-  void Upload(const Image& image, Copy& copy) {
+  // `part` of the image, and a pixel round it for filtering.
+  void Upload(const Image& image, Copy& copy, const Rect& part) {
+    const PixelBox box = part == kWhole ? PixelBox{0, 0, image.width, image.height}
+                                        : PixelsHolding(part, image.width, image.height);
+    copy.uploaded = part == kWhole ? kWhole : PartOf(box, image.width, image.height, false);
+    copy.held = part == kWhole ? kWhole : PartOf(box, image.width, image.height, true);
     copy.opaque = image.IsOpaque();
     copy.handle.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                        SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+                                        SDL_TEXTUREACCESS_STATIC, box.Width(), box.Height()));
     if (!copy.handle) return Log::Error("无法创建纹理：{}", SDL_GetError());
     SDL_SetTextureScaleMode(copy.handle.get(), SDL_ScaleModeLinear);
-    SDL_UpdateTexture(copy.handle.get(), nullptr, image.pixels.data(), image.width * 4);
+    SDL_UpdateTexture(copy.handle.get(), nullptr,
+                      &image.pixels[static_cast<size_t>(box.top) * image.width + box.left],
+                      image.width * 4);
   }
 
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_{nullptr, SDL_DestroyRenderer};
   std::map<std::tuple<const Texture*, int, bool>, Copy> copies_;
+  // This frame's and the last's.
+  std::vector<std::pair<const Texture*, Shown>> partsShown_, partsBefore_;
   std::vector<SDL_Vertex> vertices_;
   int64_t frame_ = 0;
   Batch batch_;
