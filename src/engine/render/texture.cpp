@@ -17,7 +17,6 @@
 namespace engine {
 namespace {
 
-constexpr int kTinyPixels = 256 * 256;
 constexpr int kDeepestLevel = 3;
 constexpr float kMostTexelsPerPixel = 1.8f;
 
@@ -209,7 +208,7 @@ int Texture::LevelFor(const Affine& shape, const Rect& part) const {
 
 void Texture::PixelsUploaded() {
   uploaded_ = true;
-  if (!file_.empty() && header_.columns * header_.rows > kTinyPixels) levels_.clear();
+  if (!file_.empty()) levels_.clear();
 }
 
 Image& Texture::Edit() {

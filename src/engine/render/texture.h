@@ -50,7 +50,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const Image& Pixels(int level = 0);
   // The level to use when `part` of it covers `shape`, so that a shrunk picture stays smooth.
   int LevelFor(const Affine& shape, const Rect& part) const;
-  // The graphics card has its copy; only tiny pictures are worth holding twice.
+  // The graphics card has its copy. Another level or a silhouette decodes the file again, which for
+  // a small picture is quick.
   void PixelsUploaded();
 
   Image& Edit();
