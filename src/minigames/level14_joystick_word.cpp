@@ -32,7 +32,8 @@ void WormGame_Level14::Describe(Type<WormGame_Level14>& type) {
       .Field("skAnim", &WormGame_Level14::skAnim)
       .Field("end", &WormGame_Level14::end)
       .Field("head", &WormGame_Level14::head)
-      .Method("AnimationChanged", &WormGame_Level14::AnimationChanged);
+      .Method("AnimationChanged", &WormGame_Level14::AnimationChanged)
+      .Method("TapKnob", &WormGame_Level14::TapKnob);
 }
 
 void WormGame_Level14::AnimationChanged() {
@@ -50,6 +51,10 @@ void WormGame_Level14::OnItemClick(const std::string& key) {
   clickList.clear();
   if (head) Zub::PlayDoInvaildAction(head->Position());
   PlaceHead();
+}
+
+void WormGame_Level14::TapKnob() {
+  if (!IsUnlock() && worm) Zub::PlayDoInvaildAction(worm->Owner().Position());
 }
 
 void WormGame_Level14::PlaceHead() {

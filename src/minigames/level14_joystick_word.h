@@ -39,6 +39,8 @@ class WormGame_Level14 : public BaseMiniGame {
   // head, which goes back to the start of the plan.
   void OnItemClick(const std::string& key);
   void CheckUnlock();
+  // The knob is no key of its own: a tap on it is refused there.
+  void TapKnob();
 
   Ref<WormItem_Level14> worm;
   Ref<Skeleton> skAnim;
