@@ -13,7 +13,6 @@
 #include "engine/platform/painter.h"
 #include "engine/platform/sdl_part_copy.h"
 #include "engine/platform/window.h"
-#include "engine/render/backdrop_keeping.h"
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/shown_part.h"
@@ -85,10 +84,6 @@ class SdlPainter final : public WindowPainter {
       return !source || source->Revision() != entry.second.revision;
     });
     if (output != keptSize_ || (redo && kept_)) Keep(output);
-    if (redo) {
-      keeping_.Drop();
-      backdrop_.reset();
-    }
     ++frame_;
     Place(list, output);
     FindShownParts(list, output);
@@ -108,7 +103,6 @@ class SdlPainter final : public WindowPainter {
       arriving = arriving || (!copied && IsLarge(*quad.texture));
     }
     if (arriving) DropStaleCopies();
-    KeepBackdrop(list, damage, !redo && Keeps() && !damage.Whole());
     SDL_SetRenderTarget(renderer_.get(), kept_.get());
     if (redo || !Keeps() || damage.Whole()) {
       PaintWhole(list, output);
@@ -124,8 +118,6 @@ class SdlPainter final : public WindowPainter {
   }
 
   void LetGoOfHidden() override {
-    keeping_.Drop();
-    backdrop_.reset();
     std::erase_if(copies_, [this](const auto& entry) {
       return entry.second.large && entry.second.lastShown < frame_;
     });
@@ -278,7 +270,7 @@ class SdlPainter final : public WindowPainter {
     if (!cover && barred_ && list.background != Color::Black()) {
       PaintQuad({nullptr, 0, Affine::From({}, 0, screen), {}, {{}, screen}, list.background});
     }
-    PaintQuads(list, cover ? CopyBackdrop(list, *cover) : 0);
+    PaintQuads(list, cover.value_or(0));
     for (const DrawList::Mesh& mesh : list.overlay) {
       Use({CopyOf(*mesh.texture, 0, false).handle.get(), mesh.clip, true});
       for (const DrawList::Vertex& vertex : mesh.triangles) {
@@ -302,59 +294,8 @@ class SdlPainter final : public WindowPainter {
       SDL_RenderFillRect(renderer_.get(), &rect);
       SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     }
-    PaintQuads(list, cover ? CopyBackdrop(list, *cover) : 0);
+    PaintQuads(list, cover.value_or(0));
     Flush();
-  }
-
-  // Paints the backdrop into a picture of its own, when it holds still under things that move.
-  void KeepBackdrop(const DrawList& list, const Damage& damage, bool partly) {
-    const Rect window{{},
-                      {static_cast<float>(keptSize_.width), static_cast<float>(keptSize_.height)}};
-    areas_.clear();
-    if (partly) {
-      for (const Rect& area : damage.Areas()) areas_.push_back(Pixels(toWindow_.Bounds(area)));
-    } else {
-      areas_.push_back(window);
-    }
-    const std::optional<size_t> cover =
-        CoveringQuad(list, toWindow_.Bounds({{}, list.ScreenSize()}));
-    const DrawList::Quad* quad = cover ? &list.Quads()[*cover] : nullptr;
-    const std::optional<Rect> remake = keeping_.Next(quad, areas_, window);
-    if (!keeping_.Kept()) backdrop_.reset();
-    if (!remake) return;
-    const SDL_Rect box = ToSdlRect(*remake);
-    backdrop_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_TARGET, box.w, box.h));
-    if (!backdrop_) return keeping_.Drop();
-    SDL_SetTextureScaleMode(backdrop_.get(), SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderTarget(renderer_.get(), backdrop_.get());
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());  // Where the bars of a window of another shape are.
-    const Affine toWindow = toWindow_;
-    toWindow_ = Affine{{1, 0}, {0, 1}, -remake->min} * toWindow_;
-    area_ = {{}, remake->Size()};
-    PaintQuad(*quad);
-    Flush();
-    toWindow_ = toWindow;
-  }
-
-  // Paints the kept backdrop where the quad at `cover` would go, and gives the first quad left
-  // to paint.
-  size_t CopyBackdrop(const DrawList& list, size_t cover) {
-    if (!backdrop_ || !keeping_.Shows(list.Quads()[cover], area_)) return cover;
-    Flush();
-    const Vec2 kept = keeping_.Area().min;
-    const SDL_Rect to = ToSdlRect(area_), from = ToSdlRect({area_.min - kept, area_.max - kept});
-    SDL_RenderSetClipRect(renderer_.get(), &to);
-    SDL_RenderCopy(renderer_.get(), backdrop_.get(), &from, &to);
-    return cover + 1;
-  }
-
-  static Rect Pixels(const Rect& area) {
-    return {{std::floor(area.min.x), std::floor(area.min.y)},
-            {std::ceil(area.max.x), std::ceil(area.max.y)}};
   }
 
   // What lies under an opaque quad that covers the whole area would not show.
@@ -540,10 +481,6 @@ class SdlPainter final : public WindowPainter {
   std::vector<SDL_Rect> shown_;  // What to show of the back buffer, unless all of it.
   bool shownWhole_ = false;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_{nullptr, SDL_DestroyTexture};
-  // The opaque picture under all others, painted alone over a part of the window.
-  BackdropKeeping keeping_;
-  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> backdrop_{nullptr, SDL_DestroyTexture};
-  std::vector<Rect> areas_;  // Of the window, painted in this frame.
   PixelSize keptSize_;
   bool canKeep_ = false;
   bool painted_ = false;
