@@ -37,7 +37,7 @@ void TapArea::KeepClick(Ref<Object> by, Ref<ControlArea> area) {
   const Ref<LevelControl> level = LevelControl::instance();
   const bool soon =
       (level && level->HeroArriving()) || (pressedWhileClosing() && CoveringPopUp::IsClosing());
-  if (soon) held() = {std::move(by), std::move(area), EventCamera::LastPosition(), Time::Now()};
+  if (soon) held() = {by, area, EventCamera::LastPosition(), Time::Now()};
 }
 
 void TapArea::Update() {
