@@ -21,12 +21,7 @@
 namespace engine {
 namespace {
 
-constexpr int kLargePixels = 640 * 640;
 constexpr Rect kWhole{{0, 0}, {1, 1}};
-
-bool IsLarge(const Texture& texture) {
-  return texture.Header().columns * texture.Header().rows > kLargePixels;
-}
 
 // With a little give for rounding.
 bool Holds(const Rect& outer, const Rect& inner) {
@@ -100,7 +95,7 @@ class SdlPainter final : public WindowPainter {
         copy.lastDrawn = frame_;
         copied = true;
       });
-      arriving = arriving || (!copied && IsLarge(*quad.texture));
+      arriving = arriving || (!copied && !quad.texture->IsSmall());
     }
     if (arriving) DropStaleCopies();
     SDL_SetRenderTarget(renderer_.get(), kept_.get());
@@ -226,7 +221,7 @@ class SdlPainter final : public WindowPainter {
     std::swap(partsShown_, partsBefore_);
     partsShown_.clear();
     for (const DrawList::Quad& quad : list.Quads()) {
-      if (!quad.texture || !IsLarge(*quad.texture)) continue;
+      if (!quad.texture || quad.texture->IsSmall()) continue;
       const Rect part = PartInWindow(quad, toWindow_, window);
       if (Shown* shown = ShownPartOf(partsShown_, *quad.texture)) {
         shown->part = shown->part.Empty() ? part : shown->part.Union(part);
@@ -394,7 +389,7 @@ class SdlPainter final : public WindowPainter {
     const auto [entry, added] = copies_.try_emplace({&texture, level, silhouette});
     Copy& copy = entry->second;
     copy.lastDrawn = frame_;
-    copy.large = IsLarge(texture);
+    copy.large = !texture.IsSmall();
     const Shown* shown =
         copy.large && level == 0 && !silhouette ? ShownPartOf(partsShown_, texture) : nullptr;
     if (shown && shown->part.Empty()) shown = nullptr;

@@ -59,6 +59,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // so it also tells a texture from one made later at the same address.
   uint64_t Revision() const { return revision_; }
   void MarkDrawn() { idle_ = !IsSmall(); }
+  // Small enough to be worth holding twice, and to be sent to the card whole.
+  bool IsSmall() const { return header_.columns * header_.rows <= kSmallPixels; }
 
  private:
   static constexpr int kSmallPixels = 640 * 640;
@@ -66,7 +68,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
   struct Job;
   class Worker;
   static uint64_t NextRevision();
-  bool IsSmall() const { return header_.columns * header_.rows <= kSmallPixels; }
 
   std::string name_;
   std::string file_;  // Empty once the pixels exist only in memory.
