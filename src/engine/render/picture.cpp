@@ -1,5 +1,7 @@
 #include "engine/render/picture.h"
 
+#include <algorithm>
+
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
@@ -56,13 +58,19 @@ void Picture::ReadName(Reader& reader, const Data& data) {
 
 void Picture::Want(Reader& reader, const Location& where) const {
   if (!texture_) return;
-  bool hidden = false;
-  // A scene's root is not counted: it waits inactive while the scene loads in the background.
-  for (const Object* object = reader.Owner(); object && !hidden; object = object->Parent().get()) {
-    hidden = !object->ActiveSelf();
-  }
-  texture_->Request(where, hidden);
-  if (texture_->IsDecoding()) reader.Await([texture = texture_] { return !texture->IsDecoding(); });
+  // Once every field is read, since a component may hide the object as it starts.
+  reader.CheckLater([reader, where, texture = texture_]() mutable {
+    bool hidden = false;
+    // A scene's root is not counted: it waits inactive while the scene loads in the background.
+    for (const Object* object = reader.Owner(); object && !hidden;
+         object = object->Parent().get()) {
+      hidden = !object->ActiveSelf() ||
+               std::any_of(object->Components().begin(), object->Components().end(),
+                           [](const auto& component) { return component->HidesOwnerAtFirst(); });
+    }
+    texture->Request(where, hidden);
+    if (texture->IsDecoding()) reader.Await([texture] { return !texture->IsDecoding(); });
+  });
 }
 
 void Placer::Read(Reader& reader, const Data& data) {

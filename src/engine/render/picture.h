@@ -34,8 +34,9 @@ class Picture {
   void Read(Reader& reader, const Data& data);
   // The same without wanting it, for data that many objects share, such as a skeleton's.
   void ReadName(Reader& reader, const Data& data);
-  // The reader's object draws it: decoding starts, unless that object starts hidden and the
-  // picture is large, and a background load waits for it. `where` names it in the data.
+  // The reader's object draws it: once the scene's fields are all read, decoding starts, unless
+  // the picture is large and the object starts hidden or a component hides it as it starts, and a
+  // background load waits for it. `where` names it in the data.
   void Want(Reader& reader, const Location& where) const;
 
   explicit operator bool() const { return texture_ != nullptr; }

@@ -27,6 +27,10 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   // Enabled on an active object, and told so.
   bool ActiveAndEnabled() const { return live_; }
+  // Whether it will hide its object as the object is first made active, as far as its fields and
+  // the saved game tell. Asked once every field of a scene is read, so that a large picture that
+  // would never show is not decoded ahead.
+  virtual bool HidesOwnerAtFirst() const { return false; }
 
   template <class T>
   Ref<T> Get() const {

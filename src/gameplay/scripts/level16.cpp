@@ -11,7 +11,6 @@ namespace game {
 
 void Level16::Describe(Type<Level16>& type) {
   type.Extends<BaseObject>()
-      .Field("beforeItem", &Level16::beforeItem)
       .Field("afterItem", &Level16::afterItem)
       .Field("bookAnchor", &Level16::bookAnchor)
       .Field("getBookTrigger", &Level16::getBookTrigger)
@@ -23,7 +22,6 @@ void Level16::Describe(Type<Level16>& type) {
 
 void Level16::OnStart() {
   const bool ended = UserData::GameIsUnLock(GameId::GoodEnding_Level31);
-  beforeItem->SetActive(!ended);
   afterItem->SetActive(ended);
   if (ended) CheckPlayGetBook();
 }

@@ -17,6 +17,8 @@ class ShownWhen : public BaseObject {
   float delay = 0;       // For a change during the visit, so that it can wait for an animation.
   HandlerList onChange;  // Likewise only during the visit.
 
+  bool HidesOwnerAtFirst() const override { return !Wanted(); }
+
  protected:
   void OnCreate() override;
 

@@ -26,12 +26,23 @@ struct Watcher : Component, VisibilityHandler {
   std::string heard;
 };
 
+// Hides its object as it starts, when its field says so, as a flag in the save might.
+struct Hider : Component {
+  static void Describe(Type<Hider>& type) {
+    type.Extends<Component>().Field("hides", &Hider::hides);
+  }
+  bool HidesOwnerAtFirst() const override { return hides; }
+  void WhenCreated() override { Owner().SetActive(!hides); }
+  bool hides = false;
+};
+
 class DrawingTest : public SceneTest {
  protected:
   DrawingTest() {
     RegisterRender(types);
     RegisterAnimation(types);
     types.Add<Watcher>();
+    types.Add<Hider>();
     MountBuiltContent();
     Drawing::Start();
   }
@@ -151,11 +162,13 @@ TEST_F(DrawingTest, ABackgroundLoadWaitsForItsPicturesAndTheyGoWithTheScene) {
 }
 
 // A story's later shots and a room's closed windows would otherwise hold their pixels all along.
-// A skeleton's pictures count for each object that plays it, though the skeleton is read once.
+// A skeleton's pictures count for each object that plays it, though the skeleton is read once. A
+// component read after the picture can still say that it hides its object as the scene starts.
 TEST_F(DrawingTest, ALargePictureOfSomethingHiddenIsDecodedOnlyWhenItComesIntoTheFrame) {
   Texture::SetDecoding(Texture::Decoding::InBackground);
   Content::MountText("Test/Backdrop.skeleton.yaml", "bones: [back: { picture: Rooms/3 }]");
   Content::MountText("Stages/Next.scene.yaml", R"(- { name: Shown, Sprite: { picture: Rooms/1 } }
+- { name: Shutters, Sprite: { picture: Rooms/4 }, Hider: { hides: true } }
 - name: Shot
   active: false
   children:
@@ -172,6 +185,8 @@ TEST_F(DrawingTest, ALargePictureOfSomethingHiddenIsDecodedOnlyWhenItComesIntoTh
   EXPECT_TRUE(Texture::Open("Test/Swatches/red")->IsDecoded());
   EXPECT_FALSE(hidden->IsDecoded());
   EXPECT_FALSE(sky->IsDecoded());
+  EXPECT_FALSE(Texture::Open("Rooms/4")->IsDecoded());
+  EXPECT_FALSE(At("Shutters")->ActiveSelf());
   hidden->Prefetch();
   EXPECT_EQ(hidden->Pixels().width, hidden->Header().columns);
 
