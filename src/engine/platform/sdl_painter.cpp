@@ -85,18 +85,29 @@ class SdlPainter final : public WindowPainter {
     // What came into the frame hidden, such as a story's next shot under its curtain, starts
     // decoding. What is in the frame, though perhaps covered, keeps its copies. A large picture
     // that arrives makes room at once, before its pixels are decoded, rather than as it goes to
-    // the card.
+    // the card. Of those, one at a time is decoded ahead: a shot that brings several would
+    // otherwise hold all their pixels at once. The others are decoded as they are painted, each
+    // once the one before is on the card and its pixels are let go.
     bool arriving = false;
+    Texture* next = nullptr;
+    bool decodingAhead = false;
     for (const DrawList::Quad& quad : list.Quads()) {
       if (!quad.texture) continue;
-      quad.texture->Prefetch();
       bool copied = false;
       ForCopiesOf(*quad.texture, [&](Copy& copy) {
         copy.lastDrawn = frame_;
         copied = true;
       });
-      arriving = arriving || (!copied && !quad.texture->IsSmall());
+      if (quad.texture->IsSmall()) {
+        quad.texture->Prefetch();
+      } else if (!copied) {
+        arriving = true;
+        const bool started = quad.texture->IsDecoding() || quad.texture->IsDecoded();
+        decodingAhead = decodingAhead || started;
+        if (!started && !next) next = quad.texture;
+      }
     }
+    if (next && !decodingAhead) next->Prefetch();
     if (arriving) DropStaleCopies();
     SDL_SetRenderTarget(renderer_.get(), kept_.get());
     if (redo || !Keeps() || damage.Whole()) {
