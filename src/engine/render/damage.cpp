@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/render/texture.h"
+
 namespace engine {
 namespace {
 
@@ -13,6 +15,8 @@ using Quad = DrawList::Quad;
 constexpr float kWholeShare = 0.6f;
 // Areas closer than this are painted as one; a draw call costs about as many pixels.
 constexpr float kNearPixels = 64 * 64;
+// Round ink, the blur of a picture's halved copy, drawn where it is shrunk.
+constexpr float kInkMargin = 3;
 
 bool Same(const Quad& a, const Quad& b) {
   return a.revision == b.revision && a.texture == b.texture && a.shape == b.shape &&
@@ -57,6 +61,11 @@ void Damage::Track(const DrawList& list) {
     areas_.assign(1, {{}, screen});
   }
   last_ = list.Quads();
+  lastInk_.clear();
+  for (const Quad& quad : last_) {
+    lastInk_.push_back(
+        quad.texture && quad.texture->Revision() == quad.revision ? quad.texture->Ink() : nullptr);
+  }
   background_ = list.background;
   overlay_ = overlay;
   known_ = true;
@@ -121,20 +130,36 @@ void Damage::Compare(const std::vector<Quad>& now) {
     keptOld_[matchOf_[j]] = true;
   }
   for (int i = 0; i < oldCount; ++i) {
-    if (!keptOld_[i]) Add(was[first + i]);
+    if (!keptOld_[i]) Add(was[first + i], lastInk_[first + i].get());
   }
   for (int j = 0; j < newCount; ++j) {
-    if (!keptNew_[j]) Add(now[first + j]);
+    const Quad& quad = now[first + j];
+    if (keptNew_[j]) continue;
+    const bool current = quad.texture && quad.texture->Revision() == quad.revision;
+    Add(quad, current ? quad.texture->Ink().get() : nullptr);
   }
 }
 
-void Damage::Add(const Quad& quad) {
-  const Rect box = quad.shape.Bounds({{0, 0}, {1, 1}}).Intersection(quad.clip);
-  // A pixel's worth beyond, for filtering and rounding in a scaled window.
-  const Rect area = Rect{{std::floor(box.min.x) - 1, std::floor(box.min.y) - 1},
-                         {std::ceil(box.max.x) + 1, std::ceil(box.max.y) + 1}}
-                        .Intersection({{}, screen_});
-  if (!area.Empty()) Add(area);
+// Where the picture has ink, if that is known, else the whole quad.
+void Damage::Add(const Quad& quad, const std::vector<Rect>* ink) {
+  const auto addBox = [this, &quad](const Rect& unit, float margin) {
+    const Rect box = quad.shape.Bounds(unit).Intersection(quad.clip);
+    const Rect area = Rect{{std::floor(box.min.x) - margin, std::floor(box.min.y) - margin},
+                           {std::ceil(box.max.x) + margin, std::ceil(box.max.y) + margin}}
+                          .Intersection({{}, screen_});
+    if (!area.Empty()) Add(area);
+  };
+  const Vec2 size = quad.part.Size();
+  if (!ink || size.x <= 0 || size.y <= 0) {
+    // A pixel's worth beyond, for filtering and rounding in a scaled window.
+    return addBox({{0, 0}, {1, 1}}, 1);
+  }
+  for (const Rect& box : *ink) {
+    const Rect drawn = box.Intersection(quad.part);
+    if (drawn.Empty()) continue;
+    const Vec2 from = drawn.min - quad.part.min, to = drawn.max - quad.part.min;
+    addBox({{from.x / size.x, from.y / size.y}, {to.x / size.x, to.y / size.y}}, kInkMargin);
+  }
 }
 
 void Damage::Add(Rect area) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -26,11 +27,13 @@ class Damage {
 
  private:
   void Compare(const std::vector<DrawList::Quad>& now);
-  void Add(const DrawList::Quad& quad);
+  void Add(const DrawList::Quad& quad, const std::vector<Rect>* ink);
   void Add(Rect area);
   void MergeClosest();
 
   std::vector<DrawList::Quad> last_;
+  // Where each of the last quads' pictures had ink, taken while they were alive.
+  std::vector<std::shared_ptr<const std::vector<Rect>>> lastInk_;
   Vec2 screen_;
   Color background_;
   bool overlay_ = false;

@@ -13,6 +13,7 @@
 #include "engine/core/error.h"
 #include "engine/core/per_run.h"
 #include "engine/io/content.h"
+#include "engine/render/ink.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,7 @@ struct Texture::Job {
     std::call_once(once, [this] {
       const std::string bytes = ReadBytes(file, SIZE_MAX);
       image = DecodeImage(std::string_view(bytes).substr(bytes.find('\n') + 1));
+      if (image) ink = std::make_shared<const std::vector<Rect>>(FindInk(*image));
       done = true;
     });
   }
@@ -70,6 +72,7 @@ struct Texture::Job {
   const std::string file;
   std::once_flag once;
   std::optional<Image> image;
+  std::shared_ptr<const std::vector<Rect>> ink;
   std::atomic<bool> done = false;
 };
 
@@ -148,6 +151,7 @@ Texture::Texture(Image image) {
   header_.height = static_cast<float>(image.height);
   header_.pivotX = header_.width / 2;
   header_.pivotY = header_.height / 2;
+  ink_ = std::make_shared<const std::vector<Rect>>(FindInk(image));
   levels_.push_back(std::move(image));
 }
 
@@ -189,6 +193,7 @@ const Image& Texture::Pixels(int level) {
       job->image.emplace(1, 1);
       file_.clear();  // Said once is enough.
     }
+    ink_ = job->ink;
     levels_.push_back(std::move(*job->image));
   }
   while (static_cast<int>(levels_.size()) <= level) levels_.push_back(Halved(levels_.back()));
@@ -215,6 +220,7 @@ Image& Texture::Edit() {
   Pixels();
   levels_.resize(1);
   file_.clear();
+  ink_.reset();
   revision_ = NextRevision();
   return levels_[0];
 }

@@ -48,6 +48,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   // Each level is half as large as the one before.
   const Image& Pixels(int level = 0);
+  // Where the pixels of this revision are not clear (see `FindInk`), once they have been decoded;
+  // else null, and all of the picture counts.
+  const std::shared_ptr<const std::vector<Rect>>& Ink() const { return ink_; }
   // The level to use when `part` of it covers `shape`, so that a shrunk picture stays smooth.
   int LevelFor(const Affine& shape, const Rect& part) const;
   // The graphics card has its copy. Another level or a silhouette decodes the file again, which for
@@ -75,6 +78,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Location where_;
   std::shared_ptr<Job> job_;
   std::vector<Image> levels_;
+  std::shared_ptr<const std::vector<Rect>> ink_;  // Outlives the pixels, as the file does.
   uint64_t revision_ = NextRevision();
   bool idle_ = false;
   bool uploaded_ = false;

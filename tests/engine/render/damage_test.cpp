@@ -107,6 +107,21 @@ TEST_F(DamageTest, EditedPixelsChangeWhereTheyAreDrawn) {
   EXPECT_FALSE(Covers({805, 405}));
 }
 
+TEST_F(DamageTest, AMovedSparsePictureChangesOnlyNearItsInk) {
+  Image ends(400, 20);  // Ink at the two ends only.
+  for (int y = 0; y < 20; ++y) ends.At(2, y) = ends.At(397, y) = {0, 0, 0, 255};
+  const Picture sparse = Picture::FromImage(std::move(ends));
+  const auto track = [this, &sparse](float x) {
+    list_.Begin(kScreen);
+    list_.Stretch(sparse, {}, {{x, 200}, {x + 400, 220}});
+    damage_.Track(list_);
+  };
+  track(100);
+  track(110);
+  for (const float x : {102.5f, 112.5f, 497.5f, 507.5f}) EXPECT_TRUE(Covers({x, 210})) << x;
+  EXPECT_FALSE(Covers({300, 210}));
+}
+
 TEST_F(DamageTest, ScatteredChangesMergeIntoFewAreas) {
   std::vector<Square> grid;
   for (float row = 0; row < 4; ++row)
