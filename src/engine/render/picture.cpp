@@ -5,6 +5,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/reader.h"
 
