@@ -11,6 +11,7 @@ namespace game {
 
 void Level16::Describe(Type<Level16>& type) {
   type.Extends<BaseObject>()
+      .Field("beforeItem", &Level16::beforeItem)
       .Field("afterItem", &Level16::afterItem)
       .Field("bookAnchor", &Level16::bookAnchor)
       .Field("getBookTrigger", &Level16::getBookTrigger)
@@ -22,6 +23,7 @@ void Level16::Describe(Type<Level16>& type) {
 
 void Level16::OnStart() {
   const bool ended = UserData::GameIsUnLock(GameId::GoodEnding_Level31);
+  beforeItem->SetActive(!ended);
   afterItem->SetActive(ended);
   if (ended) CheckPlayGetBook();
 }

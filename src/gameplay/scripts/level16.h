@@ -17,7 +17,7 @@ class Level16 : public BaseObject {
   void GetBookByEvent();
   void UnlockGoodEnding();
 
-  Ref<Object> afterItem;  // Shown once the game has ended.
+  Ref<Object> beforeItem, afterItem;
   Ref<Object> bookAnchor;
   Ref<PlayActionsTrigger> getBookTrigger;
 
