@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/texture.h"
 
@@ -42,6 +43,12 @@ uint64_t Hash(const Quad& quad) {
   return hash;
 }
 
+// Known only for the pixels of the revision listed.
+std::shared_ptr<const std::vector<Rect>> InkOf(const Quad& quad) {
+  if (!quad.texture || quad.texture->Revision() != quad.revision) return nullptr;
+  return quad.texture->Ink();
+}
+
 float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
 }  // namespace
@@ -51,6 +58,8 @@ void Damage::Track(const DrawList& list) {
   const Vec2 screen = list.ScreenSize();
   // The developer overlay changes with every frame anyway.
   const bool overlay = !list.overlay.empty();
+  inkNow_.clear();
+  for (const Quad& quad : list.Quads()) inkNow_.push_back(InkOf(quad));
   whole_ = !known_ || screen != screen_ || list.background != background_ || overlay || overlay_;
   screen_ = screen;
   if (!whole_) Compare(list.Quads());
@@ -61,11 +70,7 @@ void Damage::Track(const DrawList& list) {
     areas_.assign(1, {{}, screen});
   }
   last_ = list.Quads();
-  lastInk_.clear();
-  for (const Quad& quad : last_) {
-    lastInk_.push_back(
-        quad.texture && quad.texture->Revision() == quad.revision ? quad.texture->Ink() : nullptr);
-  }
+  std::swap(lastInk_, inkNow_);
   background_ = list.background;
   overlay_ = overlay;
   known_ = true;
@@ -133,10 +138,7 @@ void Damage::Compare(const std::vector<Quad>& now) {
     if (!keptOld_[i]) Add(was[first + i], lastInk_[first + i].get());
   }
   for (int j = 0; j < newCount; ++j) {
-    const Quad& quad = now[first + j];
-    if (keptNew_[j]) continue;
-    const bool current = quad.texture && quad.texture->Revision() == quad.revision;
-    Add(quad, current ? quad.texture->Ink().get() : nullptr);
+    if (!keptNew_[j]) Add(now[first + j], inkNow_[first + j].get());
   }
 }
 

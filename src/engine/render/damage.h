@@ -32,8 +32,8 @@ class Damage {
   void MergeClosest();
 
   std::vector<DrawList::Quad> last_;
-  // Where each of the last quads' pictures had ink, taken while they were alive.
-  std::vector<std::shared_ptr<const std::vector<Rect>>> lastInk_;
+  // Where each quad's picture has ink, of this list and the last, taken while they are alive.
+  std::vector<std::shared_ptr<const std::vector<Rect>>> inkNow_, lastInk_;
   Vec2 screen_;
   Color background_;
   bool overlay_ = false;
