@@ -9,7 +9,6 @@
 #include "minigames/base/steering.h"
 #include "minigames/level15_joystick.h"
 #include "shell/util/zub_tool.h"
-#include "shell/zub.h"
 #include "sound/audio_ctrl.h"
 
 namespace game {
@@ -62,7 +61,6 @@ void DotItem_Level15::ReadyCreat() {
   PieceGrid::ReadyCreat();
   moveCount = 0;
   isRunning = false;
-  pending = ZubDirection::none;
 }
 
 void DotItem_Level15::OnPieceStored(Ref<Item_Level15> piece) {
@@ -78,8 +76,7 @@ void DotItem_Level15::SwitchDot(ZubPoint2 from, ZubPoint2 to, const Callback<>& 
                                 bool moveWithBand) {
   const Ref<Item_Level15> leaving = GetDot(from), arriving = GetDot(to);
   Exchange(from, to);
-  // Only the leaving piece ends the move: it would end twice when the head takes the tail's cell.
-  if (arriving) MoveToPos(arriving, from, {}, true, moveWithBand);
+  if (arriving) MoveToPos(arriving, from, finish, true, moveWithBand);
   if (leaving) MoveToPos(leaving, to, finish, true, moveWithBand);
 }
 
@@ -92,24 +89,10 @@ void DotItem_Level15::OnMoveBindItemHandle(Ref<Item_Level15> item, ZubPoint2 toI
   SwitchDot(item->CurrentIndex(), toIndex, {}, true);
 }
 
-bool DotItem_Level15::Move(ZubDirection dir, bool useMouse, bool keep) {
-  // There is no snake until the grid has started.
-  if (!snake) return true;
-  // A press during a step is kept for its end, so that none made at a hand's pace is lost.
-  if (std::exchange(isRunning, true)) {
-    if (keep) pending = dir;
-    return true;
-  }
-  MoveTo(snake, dir, useMouse);
+bool DotItem_Level15::Move(ZubDirection dir, bool useMouse) {
+  // There is no snake until the grid has started; a press during a step is refused.
+  if (snake && !std::exchange(isRunning, true)) MoveTo(snake, dir, useMouse);
   return true;
-}
-
-void DotItem_Level15::MoveStop() {
-  isRunning = false;
-  if (const ZubDirection next = std::exchange(pending, ZubDirection::none);
-      next != ZubDirection::none) {
-    Move(next, false);
-  }
 }
 
 void DotItem_Level15::MoveTo(Ref<Item_Level15> piece, ZubDirection dir, bool useMouse) {
@@ -127,10 +110,10 @@ void DotItem_Level15::MoveTo(Ref<Item_Level15> piece, ZubDirection dir, bool use
       // A lone segment is the neck as well as the tail, and does not make way.
       if (body.size() >= 2) {
         if (GetDot(target)->isTail) return Advance(current, target);
-        if (!GetDot(target)->isNeck) ShakeOnce(current, target);
+        if (!GetDot(target)->isNeck) ShakeOnce();
       }
       return MoveStop(dir);
-    default: MoveStop(dir); return ShakeOnce(current, target);
+    default: MoveStop(dir); return ShakeOnce();
   }
 }
 
@@ -174,13 +157,13 @@ void DotItem_Level15::BackByDir(ZubDirection dir) {
 }
 
 void DotItem_Level15::MoveByBack() {
-  if (body.empty()) return ShakeOnce(snake->CurrentIndex(), snake->CurrentIndex());
+  if (body.empty()) return ShakeOnce();
   const ZubPoint2 tail = body.back()->CurrentIndex();
   const ZubPoint2 step = tail - (body.size() == 1 ? snake : body[body.size() - 2])->CurrentIndex();
   taiDirection = step;
   ZubPoint2 vacant = tail + step;
   // The tail leads, straight on from the segment before it, whatever the snake's bends.
-  if (GetType(vacant) != ItemType::empty) return ShakeOnce(tail, vacant);
+  if (GetType(vacant) != ItemType::empty) return ShakeOnce();
 
   isRunning = true;
   for (size_t i = body.size(); i-- > 0;) {
@@ -201,14 +184,8 @@ void DotItem_Level15::Shake() {
   isShake = true;
 }
 
-void DotItem_Level15::ShakeOnce(ZubPoint2 from, ZubPoint2 blocked) {
-  if (isShake) return;
-  Shake();
-  // The refusal rises on what is in the way, or on the screen's edge when that is the way.
-  const Vec3 at = GetType(blocked) != ItemType::none
-                      ? GetPosition(blocked)
-                      : (GetPosition(from) + GetPosition(blocked, false)) * 0.5f;
-  Zub::PlayDoInvaildAction(at);
+void DotItem_Level15::ShakeOnce() {
+  if (!isShake) Shake();
 }
 
 void DotItem_Level15::Turn(ZubPoint2 target, ZubPoint2 current) {
@@ -239,14 +216,12 @@ void TvGame_Level15::Describe(Type<TvGame_Level15>& type) {
 
 void TvGame_Level15::OnMoveDirectionHandle(ZubDirection h, ZubDirection v) {
   const ZubDirection dir = StickDirection(h, v);
-  // Only a new push is kept for the end of a step: one held on comes every frame, and steers on.
-  if (dir != ZubDirection::none) return Move(dir, std::exchange(heldDir, dir) != dir);
-  heldDir = ZubDirection::none;
+  if (dir != ZubDirection::none) return Move(dir);
   if (!std::exchange(hasStop, true)) dotList->PlayHandleAnim(ZubDirection::none);
 }
 
-void TvGame_Level15::Move(ZubDirection dir, bool keep) {
-  dotList->Move(dir, false, keep);
+void TvGame_Level15::Move(ZubDirection dir) {
+  dotList->Move(dir, false);
   dotList->PlayHandleAnim(dir);
   hasStop = false;
 }

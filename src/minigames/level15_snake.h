@@ -36,12 +36,11 @@ class DotItem_Level15 : public PieceGrid<ItemType_Level15, Item_Level15> {
  public:
   static void Describe(Type<DotItem_Level15>& type);
 
-  // During a step, kept for its end when `keep`; true all the same.
-  bool Move(ZubDirection dir, bool useMouse, bool keep = true);
+  // Refused while a move runs; true all the same.
+  bool Move(ZubDirection dir, bool useMouse);
   void MoveTo(Ref<Item_Level15> piece, ZubDirection dir, bool useMouse);
   void Moving() { isRunning = true; }
-  // Ends a step, and makes the press kept during it.
-  void MoveStop();
+  void MoveStop() { isRunning = false; }
   void MoveStop(bool) { MoveStop(); }
   void MoveStop(ZubDirection dir);
   void MoveOnce();
@@ -90,14 +89,12 @@ class DotItem_Level15 : public PieceGrid<ItemType_Level15, Item_Level15> {
 
  private:
   void Advance(ZubPoint2 from, ZubPoint2 to);
-  // Refuses a step from `from`, shown on `blocked`.
-  void ShakeOnce(ZubPoint2 from, ZubPoint2 blocked);
+  void ShakeOnce();
   void StartPlayAnim(ZubDirection dir, bool useMouse) { StartRoutine(PlayAnim(dir, useMouse)); }
   void FinishBacking();
 
   Ref<Item_Level15> snake;
   bool isRunning = false;
-  ZubDirection pending{};  // none
   int moveCount = 0;
 };
 
@@ -105,7 +102,7 @@ class TvGame_Level15 : public BaseMiniGame {
  public:
   static void Describe(Type<TvGame_Level15>& type);
 
-  void Move(ZubDirection dir, bool keep = true);
+  void Move(ZubDirection dir);
   void ReplayGame();
   void EatAllFood() { UnLock(); }
 
@@ -119,7 +116,6 @@ class TvGame_Level15 : public BaseMiniGame {
 
  private:
   bool hasStop = false;
-  ZubDirection heldDir{};  // none
 };
 
 // The crayon map, which is only looked at.

@@ -42,8 +42,10 @@ void CircleItem_Level16::OnDragStart() { dragStartPos = PointerInWorld(); }
 
 void CircleItem_Level16::OnDrag(Vec2 delta) {
   if (rotateDir != 0 || UserData::GameIsUnLock(rotateControlGameId)) return;
+  // A step is taken at half a step of pointer turn, and the next is measured from the pointer.
   rotateDir = DragStep(Owner().Position(), dragStartPos, stepRange);
   if (rotateDir == 0) return;
+  dragStartPos = PointerInWorld();
   tweenRotation->duration *= dragRotateK;
   ChangeStep(currentStep + rotateDir, true);
 }

@@ -22,8 +22,7 @@ class CircleItem_Level16 : public HoverItem {
  public:
   static void Describe(Type<CircleItem_Level16>& type);
 
-  // Coarse enough that one tap is seen to turn the ring.
-  static constexpr int totalStep = 16;
+  static constexpr int totalStep = 32;
   static constexpr float stepRange = 360.f / totalStep;
 
   void OnHover(bool isOver) override;

@@ -54,15 +54,6 @@ void PositionItem_Level20::MoveToNext() {
   }
 }
 
-void PositionItem_Level20::OnDrag(Vec2 delta) {
-  // Far enough to be meant as a slide, not a wobble of a click.
-  constexpr float kSlidePixels = 24;
-  dragged = dragged + delta;
-  if (slidByDrag || dragged.Length() < kSlidePixels) return;
-  slidByDrag = true;
-  MoveToNext();
-}
-
 void ElectricGame_Level20::Describe(Type<ElectricGame_Level20>& type) {
   type.Extends<BaseMiniGame>()
       .Field("positions", &ElectricGame_Level20::positions)

@@ -45,21 +45,11 @@ class PositionItem_Level20 : public HoverItem {
   // Slides its token to the first free one of `bindItems`.
   void MoveToNext();
   void OnClick() override { MoveToNext(); }
-  // A drag from the socket slides its token too; the free socket is the one way it can go.
-  void OnDragStart() override {
-    slidByDrag = false;
-    dragged = {};
-  }
-  void OnDrag(Vec2 delta) override;
 
   Ref<Object> myPosition;
   std::vector<Ref<PositionItem_Level20>> bindItems;
   int index = kStaysEmpty;  // The token it wants.
   Ref<WorldDotItem_Level20> currentDot;
-
- private:
-  bool slidByDrag = false;
-  Vec2 dragged;  // Screen pixels since the drag began.
 };
 
 class ElectricGame_Level20 : public BaseMiniGame {

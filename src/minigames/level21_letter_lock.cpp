@@ -6,7 +6,6 @@
 #include "input_ui/tweens/play_ui_tweens.h"
 #include "input_ui/widgets/zub_ui_button.h"
 #include "minigames/level21_travelling_piece.h"
-#include "shell/zub.h"
 #include "sound/audio_ctrl.h"
 
 namespace game {
@@ -112,13 +111,7 @@ void PuzzleGame_Level21New::OnConfirmHandle() {
 }
 
 void PuzzleGame_Level21New::OnClickPuzzleItem(Ref<PuzzleItemLevel21> piece) {
-  if (!piece || !IsWordDUsed()) return;
-  // A letter already sent, or pressed while the lock waits to reset after a hit, stays put: the
-  // refusal shows on its piece that the press was heard.
-  if (isGameOver || piece->IsMoved()) {
-    return Zub::PlayDoInvaildAction(piece->wordBtn->Owner().Position());
-  }
-  piece->StartMove();
+  if (piece && !isGameOver && IsWordDUsed()) piece->StartMove();
 }
 
 void PuzzleGame_Level21New::PuzzleCheckAnswer() {

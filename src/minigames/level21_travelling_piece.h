@@ -35,8 +35,6 @@ class PuzzleItemLevel21 : public BaseObject {
   void HitCrash();
   void ResetState();
   bool IsMoving() const { return isMoving; }
-  // Sent on its way in this attempt, whether it is still going, has arrived or was stopped.
-  bool IsMoved() const { return isMoved; }
   bool IsMovedFinish() const { return isMovedFinish; }
 
   void OnClickWord();

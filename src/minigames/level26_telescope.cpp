@@ -4,7 +4,6 @@
 
 #include "input_ui/navigation.h"
 #include "input_ui/widgets/progress_bar.h"
-#include "shell/zub.h"
 #include "sound/audio_ctrl.h"
 
 namespace game {
@@ -19,8 +18,6 @@ void PlanetItem_Level26::Describe(Type<PlanetItem_Level26>& type) {
       .Field("zoomSlider", &Self::zoomSlider)
       .Field("moveSpeed", &Self::moveSpeed)
       .Field("zoomSpeed", &Self::zoomSpeed)
-      .Field("panStep", &Self::panStep)
-      .Method("PanStep", &Self::PanStep)
       .Method("ZoomSliderChanged", &Self::ZoomSliderChanged)
       .Method("TestZoomIn", &Self::TestZoomIn)
       .Method("TestZoomOut", &Self::TestZoomOut)
@@ -39,30 +36,7 @@ Vec2 PlanetItem_Level26::CheckOutSize(Vec2 position) const {
   return {std::clamp(position.x, first.x, last.x), std::clamp(position.y, last.y, first.y)};
 }
 
-// An arrow points the way the view looks, so the sky moves the other way.
-void PlanetItem_Level26::PanStep(float x, float y) {
-  const Vec2 from = panGoal.value_or(CurrentCameraPos());
-  const Vec2 goal = CheckOutSize(from - Vec2{x, y} * panStep);
-  if ((goal - from).Length() < 0.01f) {
-    const Vec3 at = cameraTarget->Parent()->Position();
-    return Zub::PlayDoInvaildAction(at + Vec3{x * 3.7f, y * 2.7f, 0});
-  }
-  panGoal = goal;
-}
-
-void PlanetItem_Level26::Update() {
-  if (!panGoal) return;
-  const Vec2 now = CurrentCameraPos(), way = *panGoal - now;
-  const float reach = 12 * Time::Delta();
-  if (way.Length() <= reach) {
-    MoveTo(*panGoal);
-    return StopPan();
-  }
-  MoveTo(now + way * (reach / way.Length()));
-}
-
 void PlanetItem_Level26::OnMoveAxisHandle(float h, float v) {
-  if (h != 0 || v != 0) StopPan();
   MoveTo(CurrentCameraPos() + Vec2{h, v} * (moveSpeed * Time::Delta()));
 }
 
@@ -82,7 +56,6 @@ void DragArea_Level26::Describe(Type<DragArea_Level26>& type) {
 }
 
 void DragArea_Level26::OnDragBeginHandle(Vec2 fingerPos, Vec2) {
-  planetGame->StopPan();
   cacheTargetPos = planetGame->CurrentCameraPos();
   dragStartPos = GetWorldPos(fingerPos).xy();
 }

@@ -6,8 +6,6 @@
 #include "engine/animation/tweens.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/event_camera.h"
-#include "engine/ui/picking.h"
 #include "input_ui/tweens/play_ui_tweens.h"
 #include "minigames/base/steering.h"
 #include "sound/audio_ctrl.h"
@@ -65,33 +63,8 @@ float WordItem_Level30::HeightOf(const Object& object) const {
   return (Owner().LocalToWorld().Inverse() * object.LocalToWorld()).origin.y;
 }
 
-float WordItem_Level30::HeightAt(Vec2 screenPoint) const {
-  return Owner().LocalToWorld().Inverse().Point(Picking::ToWorld(Owner(), screenPoint)).y;
-}
-
-void WordItem_Level30::OnDrag(Vec2 /*delta*/) {
-  const Pointer* pointer = EventCamera::Current();
-  if (!pointer || playUITweens.empty()) return;
-  const Ref<TweenPosition> tween = playUITweens.front()->Get<TweenPosition>();
-  const float cell = std::abs(tween->to.y - tween->from.y);
-  if (cell <= 0) return;
-  const float moved = HeightAt(pointer->position) - HeightAt(pointer->pressPosition);
-  const int steps = static_cast<int>(std::lround(moved / cell));
-  pendingSteps += steps - dragSteps;
-  dragSteps = steps;
-  RollPending();
-}
-
-void WordItem_Level30::MoveFinished() {
-  hasFinished = true;
-  RollPending();
-}
-
-void WordItem_Level30::RollPending() {
-  if (pendingSteps == 0 || !hasFinished) return;
-  const int dir = pendingSteps > 0 ? 1 : -1;
-  pendingSteps -= dir;
-  WordItemMove(dir);
+void WordItem_Level30::OnDrag(Vec2 delta) {
+  if (delta.y != 0) WordItemMove(delta.y > 0 ? 1 : -1);
 }
 
 void WordItem_Level30::WordItemMove(int dir) {

@@ -26,8 +26,7 @@ class WordItem_Level30 : public HoverItem {
   static int Clamp(int value, int min, int max);
 
   void OnClick() override { OnClickHandle(); }
-  // A drag rolls the reel by as many cells as the pointer has moved, to the nearest cell.
-  void OnDragStart() override { dragSteps = 0; }
+  // Each step of a drag rolls it once, up or down; a roll under way ignores the rest.
   void OnDrag(Vec2 delta) override;
   void OnClickHandle() { WordItemMove(-1); }
 
@@ -35,7 +34,7 @@ class WordItem_Level30 : public HoverItem {
   void WordItemMove(int dir);
   void ChangePicture(int dir);
   void UpdatePicture();
-  void MoveFinished();
+  void MoveFinished() { hasFinished = true; }
   void Count(int dir);
   void SendEvent() { Owner().SendUp("WordState"); }
 
@@ -52,14 +51,9 @@ class WordItem_Level30 : public HoverItem {
 
  private:
   float HeightOf(const Object& object) const;
-  // Of a point on the screen, in the reel's own space.
-  float HeightAt(Vec2 screenPoint) const;
-  void RollPending();
 
   bool hasClick = false;
   bool hasFinished = true;
-  int dragSteps = 0;     // Made or owed by the drag under way.
-  int pendingSteps = 0;  // Owed to a drag, rolled one after another.
 };
 
 class WordGame_Level30 : public BaseMiniGame {

@@ -88,19 +88,19 @@ TEST_F(MiddleRoomsTest, TheSnakeFollowsItsHeadChasesItsTailAndBacksUp) {
   grid.Move(ZubDirection::left, false);
   grid.Move(ZubDirection::left, false);
   Wait(0.6f);
-  EXPECT_EQ(after(""), "S++.o./o#+...") << "a push made during a step is made after it";
+  EXPECT_EQ(after(""), ".S+.o./o#++..") << "a push made during a step is refused";
 }
 
 TEST_F(MiddleRoomsTest, TheMicroscopesMaskIsOneClickBehind) {
   auto& microscope = Open<MicroscopeGame_Level16>("16", "MicroscopePopup");
-  const auto stepsOff = [&microscope] { return microscope.maskSpRender->color.a * 24; };
-  EXPECT_FLOAT_EQ(stepsOff(), 3 + 3 + 5) << "13 is three steps from 0, the short way";
+  const auto stepsOff = [&microscope] { return microscope.maskSpRender->color.a * 48; };
+  EXPECT_FLOAT_EQ(stepsOff(), 6 + 6 + 10) << "26 is six steps from 0, the short way";
   microscope.circles[0]->OnClick();
-  EXPECT_FLOAT_EQ(stepsOff(), 11);
+  EXPECT_FLOAT_EQ(stepsOff(), 22);
   microscope.circles[0]->OnClick();
-  EXPECT_FLOAT_EQ(stepsOff(), 10);
+  EXPECT_FLOAT_EQ(stepsOff(), 21);
   microscope.Replay();
-  EXPECT_FLOAT_EQ(stepsOff(), 11);
+  EXPECT_FLOAT_EQ(stepsOff(), 22);
   EXPECT_EQ(microscope.circles[0]->CurrentStep(), 0);
 }
 
