@@ -224,7 +224,7 @@ void Do(void (*step)(Player&, Words&), Player& player, const std::string& argume
 }
 
 // Taps one of a room's areas and, once the hero stands there, its own bubble. Where the bubble is
-// open already, the tap on the thing is the use.
+// open already, only the bubble.
 void Use(Player& player, Words& words) {
   const std::string area = words.Take();
   AwaitControl(player);
@@ -235,15 +235,16 @@ void Use(Player& player, Words& words) {
   const Ref<HintAnimation> hint = ObjectControl::instance()->GetOrCreateAnim(zone);
   // As long as it takes to open: one that closes meanwhile was never seen.
   if (hint->IsTurnOn()) player.Wait(0.25f);
-  const bool open = hint->IsTurnOn() && Zub::ControlEnable();
-  Words thing(area + "/Thing");
-  Click(MainHand(player), thing);
-  if (open) return;
-  player.WaitFor(stands, 20);
-  // The bubble opened just as the click came, and the click acted.
-  if (!hint->IsTurnOn() && (!Zub::ControlEnable() || !zone->ActiveInHierarchy())) return;
+  if (!hint->IsTurnOn()) {
+    Words thing(area + "/Thing");
+    Click(MainHand(player), thing);
+    player.WaitFor(stands, 20);
+  }
   if (!hint->IsTurnOn()) throw Failure("the hero stands where no bubble opens for " + area);
-  const std::optional<Vec2> bubble = Picking::AimAt(*hint->clickArea);
+  // As a player would wait for what covers the room as it comes in to lift.
+  std::optional<Vec2> bubble;
+  player.WaitFor([&] { return hint->IsTurnOn() && (bubble = Picking::AimAt(*hint->clickArea)); },
+                 5);
   if (!bubble) throw Failure("the bubble of " + area + " is covered or off the screen");
   Hand hand = MainHand(player);
   hand.MoveTo(*bubble);

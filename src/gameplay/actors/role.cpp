@@ -92,11 +92,6 @@ void Role::CleanAction() {
   if (const Ref<ActionClip> clip = std::exchange(currentActionClip, nullptr)) clip->CleanAction();
 }
 
-std::optional<Vec3> Role::WalkGoal() const {
-  if (!IsWalking() || CurrentFSMState() != touchFSM) return std::nullopt;
-  return touchFSM->Goal();
-}
-
 void Role::StopWalking() {
   ChangeFSMState(nullptr);
   CleanWalkingState();

@@ -60,8 +60,6 @@ class Role : public Actor {
   bool CheckCanFeedback() const;
   bool ControlEnable() const { return CheckCanFeedback() && CheckCanDo() && isValid; }
   bool IsWalking() const { return HasState(ActorState::walking); }
-  // Where a walk to a point is taking the role, while one is under way.
-  std::optional<Vec3> WalkGoal() const;
   bool IsControllerWalking() const { return HDirection() != 0 || VDirection() != 0; }
   // -1, 0 or 1; right and up are positive.
   int HDirection() const { return (hAxis > 0) - (hAxis < 0); }

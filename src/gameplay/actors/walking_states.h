@@ -18,7 +18,6 @@ class TouchMoveFSM : public BaseFSMState {
                       std::optional<WalkExtraProperty> walkProperty);
   void StopSearching();
   void CheckStopWalking();
-  Vec3 Goal() const { return toPos; }
 
   Ref<RoleNavAgent> agent;
 

@@ -1,13 +1,8 @@
 #include "gameplay/areas/control_area.h"
 
 #include <algorithm>
-#include <utility>
 
-#include "engine/physics/collider.h"
 #include "engine/ui/event_camera.h"
-#include "gameplay/actors/hero.h"
-#include "gameplay/areas/tap_area.h"
-#include "gameplay/level/level_control.h"
 #include "gameplay/level/object_control.h"
 #include "input_ui/config.h"
 #include "shell/zub.h"
@@ -36,7 +31,6 @@ void ControlArea::OnActivateHandle() {
 
 void ControlArea::OnDeactivateHandle() {
   TriggerAreaExtra::OnDeactivateHandle();
-  actOnEnter = false;
   FocusManager::On_FocusChangeHandle().RemoveAll(this);
   UnRecordActiveArea(this);
   ExitFocus();
@@ -47,13 +41,10 @@ void ControlArea::OnEnterTrigger() {
   TriggerAreaExtra::OnEnterTrigger();
   if (IsTriggerIn()) RecordActiveArea(this);  // The handlers may have switched the area off.
   UpdateHintState();
-  // Unless a later walk is taking him elsewhere.
-  if (std::exchange(actOnEnter, false) && BubbleShows() && HeadsHere()) DoTrigger();
 }
 
 void ControlArea::OnExitTrigger() {
   TriggerAreaExtra::OnExitTrigger();
-  actOnEnter = false;
   UnRecordActiveArea(this);
   UpdateHintState();
 }
@@ -75,43 +66,6 @@ bool ControlArea::IsActiveArea(Ref<ControlArea> area) {
 void ControlArea::UpdateHintState() {
   if (hintType == HintType::none) return;
   ShowHint(IsTriggerIn() && FocusManager::IsInActiveFocus(this) && IsActiveArea(this));
-}
-
-bool ControlArea::BubbleShows() {
-  const Ref<ObjectControl> control = ObjectControl::instance();
-  const Ref<HintAnimation> hint = control ? control->CachedHint(&Owner()) : nullptr;
-  return hint && hint->IsTurnOn();
-}
-
-bool ControlArea::HeadsHere() {
-  const Ref<Hero> hero =
-      LevelControl::instance() ? LevelControl::instance()->CurrentHero() : nullptr;
-  const std::optional<Vec3> goal = hero ? hero->WalkGoal() : std::nullopt;
-  const Ref<Collider> zone = Owner().Get<Collider>();
-  return !goal || (zone && zone->Contains(goal->xy()));
-}
-
-void ControlArea::Update() {
-  if (!actOnEnter || IsTriggerIn()) return;
-  const Ref<Hero> hero =
-      LevelControl::instance() ? LevelControl::instance()->CurrentHero() : nullptr;
-  if (!hero) return void(actOnEnter = false);
-  if (hero->WalkGoal()) return;
-  // A walk that ended on its goal inside the area is entered at the next physics step.
-  const Ref<Collider> zone = Owner().Get<Collider>();
-  if (!zone || !zone->Contains(hero->CurrentPos().xy())) actOnEnter = false;
-}
-
-bool ControlArea::TakeThingClick() {
-  if (BubbleShows()) {
-    DoTrigger();
-    return true;
-  }
-  const Ref<Hero> hero =
-      LevelControl::instance() ? LevelControl::instance()->CurrentHero() : nullptr;
-  if (!hero || !hero->WalkGoal() || !HeadsHere()) return false;
-  actOnEnter = true;
-  return true;
 }
 
 void ControlArea::ShowHint(bool show) {
@@ -140,16 +94,8 @@ void ControlArea::OnButtonHandle(ButtonType type) {
   if (type == ButtonType::confirm && !Zub::IsBagShow() && IsTriggerIn()) DoTrigger();
 }
 
-void ControlArea::OnPress(bool isPressed) {
-  if (isPressed) TapArea::NotePress();
-}
-
 void ControlArea::OnClick() {
-  if (Zub::IsRightAndMiddleMouseTouch()) return;
-  if (!Zub::ControlEnable()) {
-    if (needHeroIn) TapArea::KeepClick(&Owner(), nullptr);
-    return;
-  }
+  if (Zub::IsRightAndMiddleMouseTouch() || !Zub::ControlEnable()) return;
   if (needHeroIn) {
     Zub::MoveToScreenPos(EventCamera::LastPosition());
   } else {

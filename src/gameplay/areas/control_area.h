@@ -14,13 +14,9 @@ class ControlArea : public TriggerAreaExtra, public PointerHandler {
  public:
   static void Describe(Type<ControlArea>& type);
 
-  // Walks the hero to the clicked point, also once he can, as a tap on the floor does.
-  void OnPress(bool isPressed) override;
+  // Walks the hero to the clicked point; he acts there through the bubble or confirm.
   void OnClick() override;
   void DoTrigger() { finishHandles.Execute(); }
-  // A click on the thing that the area belongs to. Once the hero stands in the area with its bubble
-  // open, or is on his way into it, it counts as a tap on the bubble: false leaves it to walk him.
-  bool TakeThingClick();
 
   void ShowHint(bool show);
   void UpdateHintState();
@@ -49,17 +45,9 @@ class ControlArea : public TriggerAreaExtra, public PointerHandler {
   void OnExitTrigger() override;
   // Confirm acts in every area the hero stands in, whether or not its bubble shows.
   void OnButtonHandle(ButtonType type) override;
-  // Forgets a click that waits on a walk which has ended short of the area.
-  void Update() override;
 
  private:
   void OnFocusChangeHandle() { UpdateHintState(); }
-  // Its bubble is open, so a tap on it would act.
-  bool BubbleShows();
-  // No walk is under way, or one into the area.
-  bool HeadsHere();
-
-  bool actOnEnter = false;  // Clicked while the hero was on his way in.
 
   static inline PerRun<std::vector<Ref<ControlArea>>> activeAreas;
 };

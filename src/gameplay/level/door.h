@@ -38,9 +38,6 @@ class Door : public TriggerObject {
   Ref<ActionClipList> inAction, outAction;
   float lightToDarkTime = 1;
 
-  // The hero is still coming in through it.
-  bool IsOuting() const { return isOuting; }
-
  protected:
   void OnStart() override;
   void OnActivateHandle() override;

@@ -107,13 +107,7 @@ void LevelControl::DoorShowd(Door& door) {
   if (!levelProperty.hasData) return;
   if (levelProperty.door != DoorId::none && levelProperty.door != door.curDoor) return;
   levelProperty.hasData = false;
-  if (levelProperty.door == DoorId::none) return;
-  arrivalDoor = &door;
-  door.HeroOut(hero);
-}
-
-bool LevelControl::HeroArriving() const {
-  return !ZubManager::IsLoading() && arrivalDoor && arrivalDoor->IsOuting();
+  if (levelProperty.door != DoorId::none) door.HeroOut(hero);
 }
 
 void LevelControl::OnLevelExitHandle() {

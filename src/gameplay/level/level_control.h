@@ -30,8 +30,6 @@ class LevelControl : public BaseObject {
   Ref<Hero> CurrentHero() const { return hero; }
   // Every door reports here when it appears.
   void DoorShowd(Door& door);
-  // The new room is in view and the hero is still stepping in through its door.
-  bool HeroArriving() const;
 
   Ref<Camera> mainCamera;
   Vec3 mainCamPos, gameCamPos;
@@ -58,7 +56,6 @@ class LevelControl : public BaseObject {
 
   Ref<Hero> hero;
   LevelProperty levelProperty;  // `hasData` until a door has taken it.
-  Ref<Door> arrivalDoor;
   std::shared_ptr<SceneLoad> preloadLevelOp;
   RoutineHandle load_;
 };

@@ -34,8 +34,6 @@ class ObjectControl : public BaseSceneObject {
   void ShowHintDialog(Ref<Object> by, const HintOpenParam& param);
   void CloseHintDialog(Ref<Object> by);
   Ref<HintAnimation> GetOrCreateAnim(Ref<Object> by);
-  // None until `by` has shown one.
-  Ref<HintAnimation> CachedHint(const Ref<Object>& by) const;
   Ref<HintAnimation> CreateHintAnim();
   void Clean();
 
@@ -70,6 +68,7 @@ class ObjectControl : public BaseSceneObject {
   void OnWindowChangeHandle();
   void OnUnlockCatHandle(const std::string& level);
   void OnDiaryPageHandle();
+  Ref<HintAnimation> CachedHint(const Ref<Object>& by) const;
 
   std::vector<std::pair<Ref<Object>, Ref<HintAnimation>>> hintCacheList;
 };

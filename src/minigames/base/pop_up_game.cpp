@@ -149,7 +149,6 @@ void PopUpGame::OnShowed() {
 
 void PopUpGame::OnClosing() {
   ZubScreen::OnClosing();
-  CoveringPopUp::Closing(Target());
   UpdateControlAreaState();
   AimEffect(closeEffect, false);
   Gestures::On_FingerTap().RemoveAll(this);

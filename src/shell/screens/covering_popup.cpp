@@ -3,9 +3,7 @@
 namespace game {
 
 void CoveringPopUp::Closed(Ref<Object> body) {
-  if (current() != body) return;
-  current() = nullptr;
-  closing() = false;
+  if (current() == body) current() = nullptr;
 }
 
 bool CoveringPopUp::Reaches(const Object& object) {

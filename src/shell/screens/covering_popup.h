@@ -9,21 +9,14 @@ namespace game {
 class CoveringPopUp {
  public:
   // From the start of its show until its close has finished; `body` is what it shows.
-  static void Opened(Ref<Object> body) {
-    current() = body;
-    closing() = false;
-  }
-  static void Closing(Ref<Object> body) { closing() = current() == body; }
+  static void Opened(Ref<Object> body) { current() = body; }
   static void Closed(Ref<Object> body);
   static Ref<Object> Current() { return current(); }
-  // It is shrinking away: the room takes input again as soon as it has gone.
-  static bool IsClosing() { return current() && closing(); }
   // Nothing covers the room, or `object` lies in the popup.
   static bool Reaches(const Object& object);
 
  private:
   static inline PerRun<Ref<Object>> current;
-  static inline PerRun<bool> closing;
 };
 
 }  // namespace game
