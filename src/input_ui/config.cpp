@@ -47,7 +47,6 @@ std::unique_ptr<GameInputActionSet> GameInputActionSet::CreateWithDefaultBinding
   set->Dialy.Bind({Key::Tab, Pad::LeftBumper});
   set->Test.Bind({Key::T, Pad::View});
   set->Photo.Bind({Key::P, Pad::LeftTrigger});
-  set->Paint.Bind({Key::N, Pad::FaceButton3});
   set->Up.Bind({Key::W, Key::Up, Pad::LeftStickUp, Pad::DPadUp});
   set->Down.Bind({Key::S, Key::Down, Pad::LeftStickDown, Pad::DPadDown});
   set->Left.Bind({Key::A, Key::Left, Pad::LeftStickLeft, Pad::DPadLeft});
@@ -70,7 +69,6 @@ std::vector<PadControl> GameInputActionSet::GetActionTypes(const ButtonControl* 
   if (action == &Pause) return {Pad::Menu, Pad::Plus, Pad::Options, Pad::Start, Pad::Select};
   if (action == &Dialy) return {Pad::LeftBumper};
   if (action == &Photo) return {Pad::LeftTrigger};
-  if (action == &Paint) return {Pad::FaceButton3};
   return {};
 }
 
@@ -98,7 +96,6 @@ const ButtonControl* Config::GetControlType(ButtonType type) {
     case ButtonType::anykey: return &anyButton;
     case ButtonType::testGUI: return &set.Test;
     case ButtonType::photo: return &set.Photo;
-    case ButtonType::paint: return &set.Paint;
     default: return nullptr;
   }
 }
@@ -140,7 +137,6 @@ PadControl Config::GetInputControlType(ButtonType type) {
     case ButtonType::dialy: return Pad::LeftBumper;
     case ButtonType::bag: return Pad::RightTrigger;
     case ButtonType::photo: return Pad::LeftTrigger;
-    case ButtonType::paint: return Pad::FaceButton3;
     default: return Pad::None;
   }
 }

@@ -29,7 +29,7 @@ class GameInputActionSet : public Tracked {
   InputAction Confirm{"Confirm"}, Back{"Back"}, Pause{"Pause"}, Play{"Play"}, Bag{"Bag"};
   InputAction Map{"Map"}, Dialy{"Dialy"};
   InputAction Left{"Move Left"}, Right{"Move Right"}, Up{"Move Up"}, Down{"Move Down"};
-  InputAction Test{"Test"}, Photo{"Photo"}, Paint{"Paint"};
+  InputAction Test{"Test"}, Photo{"Photo"};
   TwoAxisAction Move{Left, Right, Down, Up};
   InputAction RightStickLeft{"Right Stick Move Left"}, RightStickRight{"Right Stick Move Right"};
   InputAction RightStickUp{"Right Stick Move Up"}, RightStickDown{"Right Stick Move Down"};

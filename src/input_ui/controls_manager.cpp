@@ -1,20 +1,14 @@
 #include "input_ui/controls_manager.h"
 
 #include "input_ui/config.h"
-#include "input_ui/navigation.h"
 
 namespace game {
 
 void ControlsManager::Update() {
-  if (ZubNavigationControl::TakeCursorBroughtUp()) {
-    lastState = Config::InputDirection().Value();
-    RStickLastState = Config::RightStickInputDirection().Value();
-    return;
-  }
   using enum ButtonType;
   std::vector<ButtonType> pressed;
   for (const ButtonType type :
-       {confirm, back, pause, play, map, dialy, bag, anykey, testGUI, photo, paint}) {
+       {confirm, back, pause, play, map, dialy, bag, anykey, testGUI, photo}) {
     CheckKeyDown(Config::IsButtonDown(type), type, pressed);
   }
   if (!pressed.empty()) FocusManager::FocusButtonDown(pressed);

@@ -8,8 +8,7 @@
 
 namespace game {
 
-ENGINE_ENUM(ButtonType, none, confirm, back, play, pause, map, dialy, bag, anykey, testGUI, photo,
-            paint);
+ENGINE_ENUM(ButtonType, none, confirm, back, play, pause, map, dialy, bag, anykey, testGUI, photo);
 
 // `none` is the ordinary kind; all others are important.
 ENGINE_ENUM(FocusType, none, window, miniGame, bag, dialog, story, npcAction, hint, gameMenu,

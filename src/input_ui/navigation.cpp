@@ -9,17 +9,11 @@
 #include "engine/platform/device.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/event_camera.h"
-#include "shell/screens/gui_control.h"
-#include "shell/screens/zub_window.h"
 
 namespace game {
 namespace {
 
 constexpr float kCone = 0.707f;
-
-bool IsKeysOrPad(InputSource source) {
-  return source == InputSource::Keyboard || source == InputSource::Pad;
-}
 
 }  // namespace
 
@@ -145,7 +139,6 @@ void ZubUINavigationItemExt::OnCreate() {
   ZubNavigationItem::OnCreate();
   InitZubUINavItem();
   mScale = Owner().LocalScale();
-  Input::On_SourceChanged().Add(this, &ZubUINavigationItemExt::OnSourceChanged);
 }
 
 void ZubUINavigationItemExt::InitZubUINavItem() {
@@ -170,19 +163,9 @@ void ZubUINavigationItemExt::OnActivateHandle() {
 }
 
 void ZubUINavigationItemExt::TakeStartHover() {
-  if (!startSelected || (needColliderAttached && !isColliderEnabled())) return;
-  if (!Device::IsMobile() || IsKeysOrPad(Input::LastSource())) return Hover();
-  newestStartItem() = this;
-}
-
-void ZubUINavigationItemExt::OnSourceChanged(InputSource source) {
-  if (newestStartItem() != this || !IsKeysOrPad(source) || !ActiveAndEnabled()) return;
-  if (ZubNavigationControl::CurrentHoverItem()) return;
-  // Nor under a window that hides it.
-  const Ref<ZubWindow> window = GUIControl::CurrentWindow();
-  if (window && !Owner().IsInside(window->Owner())) return;
-  TakeStartHover();
-  if (IsHover()) ZubNavigationControl::CursorBroughtUp();
+  if (!Device::IsMobile() && startSelected && (!needColliderAttached || isColliderEnabled())) {
+    Hover();
+  }
 }
 
 void ZubUINavigationItemExt::OnDeactivateHandle() {

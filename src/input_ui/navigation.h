@@ -1,7 +1,6 @@
 // The one hover cursor that keyboard and pad move, and the items that it rests on.
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -94,14 +93,8 @@ class ZubNavigationControl {
   static void MoveUp() { Move(ZubDirection::up); }
   static void MoveDown() { Move(ZubDirection::down); }
 
-  // The first key or pad press on a touch device only brings up the cursor; the controls polling
-  // of that frame takes this and drops the press.
-  static void CursorBroughtUp() { cursorBroughtUp() = true; }
-  static bool TakeCursorBroughtUp() { return std::exchange(cursorBroughtUp(), false); }
-
  private:
   static inline PerRun<Ref<ZubNavigationItem>> currentHoverItem;
-  static inline PerRun<bool> cursorBroughtUp;
 };
 
 // An item on a widget: it shows the hover, and confirm presses it.
@@ -123,7 +116,7 @@ class ZubUINavigationItemExt : public ZubNavigationItem {
   // By default those on its own object.
   Ref<EventTrigger> m_UIEventtriguer;
   Ref<Button> m_UIButton;
-  bool startSelected = false;  // On a mobile platform only once keys or a pad are in use.
+  bool startSelected = false;  // Never on a mobile platform.
   bool needColliderAttached = true;
   bool reSelectOnActivated = true;
   HoverChangedMode onHoverChangedMode = HoverChangedMode::None;
@@ -144,10 +137,8 @@ class ZubUINavigationItemExt : public ZubNavigationItem {
  private:
   void InitZubUINavItem();
   void TakeStartHover();
-  void OnSourceChanged(InputSource source);
   void ScaleModeHandle();
 
-  static inline PerRun<Ref<ZubUINavigationItemExt>> newestStartItem;
   Ref<TweenScale> m_TweenScaleCompt;
   Vec3 mScale{1, 1, 1};
 };

@@ -37,9 +37,8 @@ TEST_F(KeyTipsTest, FollowThePadsFamilyAndGoWithThePad) {
   for (const auto& [family, icons] : cases) {
     Plug(family);
     EXPECT_EQ(Icons(), icons);
-    for (const ButtonType button :
-         {ButtonType::play, ButtonType::pause, ButtonType::map, ButtonType::dialy, ButtonType::bag,
-          ButtonType::photo, ButtonType::paint}) {
+    for (const ButtonType button : {ButtonType::play, ButtonType::pause, ButtonType::map,
+                                    ButtonType::dialy, ButtonType::bag, ButtonType::photo}) {
       EXPECT_TRUE(KeyTipUI::GetTipData(button)) << icons << " " << EnumName(button);
     }
   }

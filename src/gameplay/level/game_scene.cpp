@@ -99,8 +99,7 @@ void GameScene::OnButtonHandle(ButtonType type) {
   } else if (type == ButtonType::dialy && dialyBtn->ActiveInHierarchy()) {
     diarySkeletonButton->FakeHover();
     DoGameButton(type);
-  } else if ((type == ButtonType::photo && photoBtn->ActiveInHierarchy()) ||
-             (type == ButtonType::paint && paintBtn->ActiveInHierarchy())) {
+  } else if (type == ButtonType::photo && photoBtn->ActiveInHierarchy()) {
     DoGameButton(type);
   }
 }

@@ -90,7 +90,6 @@ void ObjectControl::DoGameButton(ButtonType type) {
     case ButtonType::map: CheckOpenWindow(ScreenName::Map); break;
     case ButtonType::dialy: CheckOpenWindow(ScreenName::Diary); break;
     case ButtonType::photo: CheckOpenWindow(ScreenName::Photo); break;
-    case ButtonType::paint: CheckOpenWindow(ScreenName::Draw); break;
     default: break;
   }
 }

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "input_ui/navigation.h"
-
 #include "menus/trophies/achievement_list.h"
 #include "menus/trophies/cat_tab.h"
 #include "menus/trophies/scientist_tab.h"
@@ -21,8 +19,8 @@ void TrophyContent::Describe(Type<TrophyContent>& type) {
 }
 
 void TrophyContent::Show() {
-  // Shown again, the tab takes the pad's cursor again.
-  ChangeTab(std::exchange(hasShowed, true) ? curTab : 0, true);
+  // Later showings keep the tab that was open.
+  if (!std::exchange(hasShowed, true)) ChangeTab(0, true);
 }
 
 void TrophyContent::ChangeTab(int tab, bool force) {
@@ -31,8 +29,6 @@ void TrophyContent::ChangeTab(int tab, bool force) {
   IsScientistTab() ? scientistTab->Show() : scientistTab->Close();
   IsCatTab() ? catTab->Show() : catTab->Close();
   IsScientistTab() || IsCatTab() ? achievementTab->Close() : achievementTab->Show();
-  // Only the cats take the pad's cursor; elsewhere it would rest on something hidden.
-  if (!IsCatTab()) ZubNavigationControl::CleanHover();
   Owner().SendUp("TrophyTabChanged");
 }
 
