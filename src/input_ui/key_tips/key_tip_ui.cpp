@@ -6,7 +6,6 @@
 #include "data/text/scene_label.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/widget.h"
 #include "gameplay/level/level_control.h"
 #include "gameplay/level/object_control.h"
 #include "input_ui/config.h"
@@ -76,7 +75,6 @@ std::string FamilyPrefix() {
 void KeyTipUI::Describe(Type<KeyTipUI>& type) {
   type.Extends<BaseObject>()
       .Field("tipTable", &KeyTipUI::tipTable)
-      .Field("plate", &KeyTipUI::plate)
       .Field("tipParent", &KeyTipUI::tipParent)
       .Field("tipItemTemplate", &KeyTipUI::tipItemTemplate)
       .Field("child", &KeyTipUI::child)
@@ -118,18 +116,7 @@ void KeyTipUI::UpdateTips() {
   }
   child->SetActive(hasTip);
   tipTable->Reposition();
-  FitPlate();
   if (m_UseShowEffect && hasTip) ShowEffect();
-}
-
-void KeyTipUI::FitPlate() {
-  constexpr Vec2 kMargin{36, 12};
-  if (!plate || !hasTip) return;
-  const Ref<Object> row = plate->Owner().Parent();
-  const std::optional<Rect> tips = WidgetBounds(*tipParent, *row);
-  if (!tips) return;
-  plate->size = tips->Size() + 2 * kMargin;
-  plate->Owner().SetLocalPosition({tips->Center().x, tips->Center().y, 0});
 }
 
 void KeyTipUI::CleanTips() {

@@ -51,8 +51,7 @@ class KeyTipUI : public BaseObject {
 
   Ref<Table> tipTable;
   Ref<Object> tipParent, tipItemTemplate;
-  Ref<Object> child;   // Shown only while there are rows.
-  Ref<Graphic> plate;  // Behind the row, as large as it and a margin.
+  Ref<Object> child;  // Shown only while there are rows.
   bool m_UseShowEffect = true;
   Ref<Zubworks::BaseEffect> m_showEffect;
 
@@ -63,7 +62,6 @@ class KeyTipUI : public BaseObject {
 
  private:
   // These answer whether the context was theirs, rows or no rows.
-  void FitPlate();
   bool CreateTipsByWindow();
   bool CreateTipsByBag();
   bool CreateTipsByPopUpGame();

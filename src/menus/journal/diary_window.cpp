@@ -35,8 +35,6 @@ void DiaryWindow::Describe(Type<DiaryWindow>& type) {
       .Field("leftPageLabel", &DiaryWindow::leftPageLabel)
       .Field("rightPageLabel", &DiaryWindow::rightPageLabel)
       .Field("bugTween", &DiaryWindow::bugTween)
-      .Field("leftBtn", &DiaryWindow::leftBtn)
-      .Field("rightBtn", &DiaryWindow::rightBtn)
       .Method("PrePage", &DiaryWindow::PrePage)
       .Method("NextPage", &DiaryWindow::NextPage)
       .Method("ChangePage", static_cast<void (DiaryWindow::*)(int)>(&DiaryWindow::ChangePage))
@@ -115,10 +113,6 @@ void DiaryWindow::FinishTurn() {
 void DiaryWindow::ShowSpread() {
   isPageRunning = false;
   if (!IsCurrentPageValid()) return;
-  leftBtn->SetActive(curPage > 0);
-  // On the last spread, while pages are still to be found, the arrow stays to shake the bookworm:
-  // hidden, a click there would fall through to the dimming and close the book.
-  rightBtn->SetActive(!IsLastPage() || IsCanShowBug());
   LayOutSpread();
   iconContent->SetActive(true);
   playTween->PlayForward();

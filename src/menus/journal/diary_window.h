@@ -39,9 +39,6 @@ class DiaryWindow : public JournalWindow {
   Ref<PlayUITweens> playTween;
   Ref<SceneLabel> leftPageLabel, rightPageLabel;
   Ref<ZubTweenAlpha> bugTween;
-  // Shown only where they turn a page: none before the first spread, none past the last unlocked
-  // one.
-  Ref<Object> leftBtn, rightBtn;
 
  protected:
   void OnCreate() override;
