@@ -3,14 +3,13 @@
 #include "engine/animation/tweens.h"
 #include "gameplay/skeletons/skeleton_triggers.h"
 #include "minigames/base/steering.h"
-#include "shell/zub.h"
 #include "sound/audio_ctrl.h"
 
 namespace game {
 namespace {
 
 constexpr int kMovesAllowed = 4;
-constexpr float kResetDelay = 0.6f;  // Long enough for the tray's shake to be seen.
+constexpr float kResetDelay = 0.3f;
 
 bool IsOpen(ItemType_Level5 type, ZubDirection side) {
   using T = ItemType_Level5;
@@ -88,11 +87,8 @@ bool HoseItem_Level5::Move(ZubDirection dir) {
   const ZubPoint2 cell = GetPointByDirection(emptyPoint, source);
   const Ref<Item_Level5> tile = GetDot(cell);
   if (!tile) return false;
-  // The ends are fixed to the pump's pipe and to the outlet; the refusal shows on the one tried.
-  if (tile == headBlock || tile == endBlock) {
-    Zub::PlayDoInvaildAction(tile->Owner().Position());
-    return false;
-  }
+  const bool vertical = dir == ZubDirection::up || dir == ZubDirection::down;
+  if (vertical && (tile == headBlock || tile == endBlock)) return false;
   SwitchBlock(emptyPoint, cell);
   UpdateLights();
   return true;
@@ -173,9 +169,6 @@ void HoseGame_Level5::UpdateTime(int moves) {
   currentTime = moves;
   UpdateCountSprite();
   if (moves < kMovesAllowed) return;
-  // The last drop is spent and the water has not arrived: the tray says so before the
-  // tiles go back.
-  Shake();
   CancelTimer("Replay");
   StartTimer("Replay", kResetDelay);
 }
