@@ -122,8 +122,6 @@ void BowlGame_Level3::Describe(Type<BowlGame_Level3>& type) {
       .Field("fishCookedGameId", &BowlGame_Level3::fishCookedGameId)
       .Field("fishBoneProp", &BowlGame_Level3::fishBoneProp)
       .Field("controlArea", &BowlGame_Level3::controlArea)
-      .Field("flameOff", &BowlGame_Level3::flameOff)
-      .Field("flameOffWarning", &BowlGame_Level3::flameOffWarning)
       .Method("FishUseOK", &BowlGame_Level3::FishUseOK)
       .Method("UpdateAnim", &BowlGame_Level3::UpdateAnim)
       .Method("ClickCollectFishBone", &BowlGame_Level3::ClickCollectFishBone);
@@ -165,10 +163,9 @@ void BowlGame_Level3::UpdateAnim() {
 }
 
 void BowlGame_Level3::ClickCollectFishBone() {
-  // Pim refuses a tap with nothing to take, as he does one into the boiling pot.
-  if (HasFire() || !UserData::GameIsUnLock(fishCookedGameId) ||
-      UserData::GameIsUnLock(getFishBoneGameId))
-    return PlayFireWarningEffect();
+  if (HasFire()) return PlayFireWarningEffect();
+  if (!UserData::GameIsUnLock(fishCookedGameId) || UserData::GameIsUnLock(getFishBoneGameId))
+    return;
   UserData::UnlockGame(getFishBoneGameId);
   fishBoneProp->PickProp();
   UpdateAnim();
@@ -176,12 +173,6 @@ void BowlGame_Level3::ClickCollectFishBone() {
 
 void BowlGame_Level3::PlayFireWarningEffect() {
   Zub::PlayDoInvaildAction(skAnim->Owner().Position());
-  // Said only where the flame is what stands in the way of a bone.
-  const bool boneInPot =
-      UserData::GameIsUnLock(fishCookedGameId) && !UserData::GameIsUnLock(getFishBoneGameId);
-  if (!HasFire() || !boneInPot || !flameOff) return;
-  flameOff->SetAnimation(0, flameOffWarning, false);
-  AudioCtrl::PlaySound("Steam_Hiss");
 }
 
 }  // namespace game

@@ -104,9 +104,6 @@ class BowlGame_Level3 : public BaseMiniGame {
   GameId useFishGameId{}, getFishBoneGameId{}, fishCookedGameId{};
   Ref<Prop> fishBoneProp;
   Ref<ControlArea> controlArea;  // Enabled when cooking starts.
-  // The board's "flame off" step, which flashes when a take is refused because the flame is on.
-  Ref<Skeleton> flameOff;
-  AnimationName flameOffWarning;
 
  protected:
   void OnShowingHandle() override;
