@@ -12,12 +12,8 @@ namespace {
 
 using Channel = TVControl_Level4::Channel;
 
-// Every code on the guide has four digits. The entry waits for all four, however slowly they come,
-// and the set tunes a moment after the last so that it can be read first.
-constexpr size_t kCodeDigits = 4;
-constexpr float kTuningDelay = 0.6f;
-// How long a refused code stays on the screen with Pim's refusal before it is wiped.
-constexpr float kRefusedShown = 1.2f;
+constexpr size_t kMostDigits = 6;
+constexpr float kTuningDelay = 1.5f;
 
 // The codes are printed on the guide in Popups/Remote4.svg.
 Channel ChannelOf(std::string_view code) {
@@ -38,8 +34,7 @@ void TVControl_Level4::Describe(Type<TVControl_Level4>& type) {
       .Field("channel3Anim", &TVControl_Level4::channel3Anim)
       .Field("inputLabel", &TVControl_Level4::inputLabel)
       .Field("canInput", &TVControl_Level4::canInput)
-      .Method("ChangeChannelByInput", &TVControl_Level4::ChangeChannelByInput)
-      .Method("ClearInput", &TVControl_Level4::ClearInput);
+      .Method("ChangeChannelByInput", &TVControl_Level4::ChangeChannelByInput);
 }
 
 void TVControl_Level4::OnStart() {
@@ -62,29 +57,14 @@ void TVControl_Level4::ChangeChannel(Channel channel) {
 }
 
 void TVControl_Level4::InputKey(int num) {
-  if (!canInput || inputText.size() >= kCodeDigits) return;
+  if (!canInput || inputText.size() >= kMostDigits) return;
   SetInput(inputText + std::to_string(num));
-  if (inputText.size() < kCodeDigits) return;
-  canInput = false;
+  CancelTimer("ChangeChannelByInput");
   StartTimer("ChangeChannelByInput", kTuningDelay);
 }
 
 void TVControl_Level4::InputShakeFinish() {
-  const Channel channel = ChannelOf(inputText);
-  if (channel == Channel::none) {
-    // A code that is not on the guide leaves the set as it was, and Pim refuses it above the
-    // digits.
-    Zub::PlayDoInvaildAction(inputLabel->Owner().Position() + Vec3{0, 0.6f, 0});
-    StartTimer("ClearInput", kRefusedShown);
-    return;
-  }
-  ChangeChannel(channel);
-  ClearInput();
-}
-
-void TVControl_Level4::ClearInput() {
-  CancelTimer("ChangeChannelByInput");
-  CancelTimer("ClearInput");
+  ChangeChannel(ChannelOf(inputText));
   SetInput("");
   canInput = true;
 }

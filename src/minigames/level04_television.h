@@ -15,8 +15,7 @@ class AnimationControll;
 class Prop;
 class SceneLabel;
 
-// The set in the room. It shows the digits typed, and tunes to a code a moment after its last
-// digit.
+// The set in the room. It tunes to the typed code a moment after the last key.
 class TVControl_Level4 : public BaseObject {
  public:
   ENGINE_MEMBER_ENUM(Channel, none, channel1, channel2, channel3);
@@ -28,8 +27,6 @@ class TVControl_Level4 : public BaseObject {
   static Channel CurrentChannel();
   void ChangeChannelByInput() { InputShakeFinish(); }
   void InputShakeFinish();
-  // Wipes a part-typed or refused code.
-  void ClearInput();
 
   Ref<Skeleton> skAnim;
   AnimationName noSignAnim, channel1Anim, channel2Anim, channel3Anim;
