@@ -81,11 +81,6 @@ void ButtonItem_Level13::AimFirstDownTween(float heightFactor) {
   tween.to.y = heightFactor * tween.Owner().Position().y;
 }
 
-void ButtonItem_Level13::SetNumber(int digit) {
-  currentIndex = (digit + 9) % 10;
-  sprite1->picture = Face(currentIndex);
-}
-
 const Picture& ButtonItem_Level13::Face(int index) const {
   return textures.at(index == std::ssize(textures) ? 0 : static_cast<size_t>(index));
 }
@@ -125,39 +120,13 @@ void ButtonGame_Level13::Describe(Type<ButtonGame_Level13>& type) {
       .Field("batteryCollectGameId", &ButtonGame_Level13::batteryCollectGameId)
       .Field("battery", &ButtonGame_Level13::battery)
       .Field("hexLightTween", &ButtonGame_Level13::hexLightTween)
-      .Field("face", &ButtonGame_Level13::face)
       .Method("NumberChanged", &ButtonGame_Level13::NumberChanged)
       .Method("ClickBattery", &ButtonGame_Level13::ClickBattery);
 }
 
 void ButtonGame_Level13::OnCreate() {
   BaseMiniGame::OnCreate();
-  // The dials come back as they were left.
-  if (const int stored = UserData::GetExtraData(ExtraKey::Dials_Level13, -1); stored >= 0) {
-    int rest = stored;
-    for (size_t i = buttons.size(); i-- > 0; rest /= 10) buttons[i]->SetNumber(rest % 10);
-  }
   UpdateValue(true);
-}
-
-void MachineFace_Level13::Describe(Type<MachineFace_Level13>& type) {
-  type.Extends<BaseObject>()
-      .Field("dials", &MachineFace_Level13::dials)
-      .Field("digits", &MachineFace_Level13::digits)
-      .Field("lamps", &MachineFace_Level13::lamps);
-}
-
-void MachineFace_Level13::OnCreate() {
-  if (const int stored = UserData::GetExtraData(ExtraKey::Dials_Level13, -1); stored >= 0) {
-    Show(stored);
-  }
-}
-
-void MachineFace_Level13::Show(int number) {
-  const std::string bits = fmt::format("{:010b}", number);
-  for (size_t i = 0; i < lamps.size(); ++i) lamps[i]->SetActive(bits.at(i % bits.size()) == '1');
-  int rest = number;
-  for (size_t i = dials.size(); i-- > 0; rest /= 10) dials[i]->picture = digits.at(rest % 10);
 }
 
 void ButtonGame_Level13::OnActivateHandle() {
@@ -182,8 +151,6 @@ void ButtonGame_Level13::UpdateValue(bool strong) {
     if (!hex[i]->IsSame(one)) ++changed;
     hex[i]->ChangeNumber(one, delay, strong);
   }
-  UserData::SetExtraData(ExtraKey::Dials_Level13, number);
-  if (face) face->Show(number);
 }
 
 void ButtonGame_Level13::OnShowingHandle() {

@@ -19,7 +19,6 @@ class TweenScale;
 
 namespace game {
 
-class MachineFace_Level13;
 class PlayUITweens;
 class Prop;
 
@@ -40,8 +39,6 @@ class ButtonItem_Level13 : public ZubUIInput {
   void RunningStop() { isRunning = false; }
   void SendEvent() { Owner().SendUp("NumberChanged"); }
   int CurrentNumber() const { return (currentIndex + 1) % 10; }
-  // Shows `digit` at once, without a roll.
-  void SetNumber(int digit);
 
   std::vector<Picture> textures;
   Ref<Sprite> sprite1;           // Rolls out.
@@ -80,23 +77,6 @@ class HexItem_Level13 : public BaseObject {
 // Lets the cursor rest on a wheel's button or on the battery cover.
 class ZubNavItem_Level13 : public HoverButton {};
 
-// The machine's face in the room: the dials as they were last left, here or on an earlier visit,
-// and their lit lamps. Until the dials are first turned, the scene shows how they start.
-class MachineFace_Level13 : public BaseObject {
- public:
-  static void Describe(Type<MachineFace_Level13>& type);
-
-  void Show(int number);
-
-  std::vector<Ref<Sprite>> dials;  // Most significant first.
-  std::vector<Picture> digits;     // 0 to 9.
-  // Ten by ten, most significant first: one set for each way that the battery can be in.
-  std::vector<Ref<Object>> lamps;
-
- protected:
-  void OnCreate() override;
-};
-
 class ButtonGame_Level13 : public BaseMiniGame {
  public:
   static void Describe(Type<ButtonGame_Level13>& type);
@@ -125,7 +105,6 @@ class ButtonGame_Level13 : public BaseMiniGame {
   GameId batteryUseGameId{}, batteryCollectGameId{};
   Ref<Prop> battery;
   Ref<PlayUITweens> hexLightTween;  // Ends on the light without the battery.
-  Ref<MachineFace_Level13> face;    // In the room.
 
  protected:
   void OnCreate() override;

@@ -88,7 +88,6 @@ void RegisterMinigames(TypeRegistry& types) {
   types.Add<HexItem_Level13>();
   types.Add<ZubNavItem_Level13>();
   types.Add<ButtonGame_Level13>();
-  types.Add<MachineFace_Level13>();
   types.Add<MapItem_Level13>();
   types.Add<BoxGame_Leve13>();
   types.Add<WormItem_Level14>();

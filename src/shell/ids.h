@@ -43,7 +43,7 @@ ENGINE_ENUM(GameId, GAME_NONE, Door_Level7_Game, box_Level7, BOX_Level11_Game, C
             BatteryUse_Level4, BatteryUse_Level13, Light_Level16_Game, Code_level16_Game,
             Eye_Level1_Use, Anim_Level30_Play, CookedFish_Level3, HandleUsed_Level8,
             Gear_Game_Level10, WorldD_Use_Level20, SecretGame, Paper_Level11, Paper_Level28,
-            Fire_Level1, Lighthouse_level9, Painting_level17, PianWeiViewed, LetterPropGet_Level7);
+            Fire_Level1, Lighthouse_level9, Painting_level17, PianWeiViewed);
 
 // What the bag can hold. The number names the prop's pictures and, plus 9000, its text.
 ENGINE_ENUM(PropId, PROP_NONE, Key_Level1 = 1001, Key_Level6, Eye_Level9, Shovel_Level3,

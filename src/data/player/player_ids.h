@@ -13,7 +13,7 @@ ENGINE_ENUM(UserKey, PushNotification = 1, CurrentLevel, CurrentLanguage, Random
 
 // Small values that rooms keep, stored under "Extra_" and the member name.
 ENGINE_ENUM(ExtraKey, None, TV_Level4, Pot_Level3, EndCountTime, RoomEnterState, CatEnterState,
-            HasPillWhenDadOut, HasDadOut, Dials_Level13);
+            HasPillWhenDadOut, HasDadOut);
 
 // The levels that hide a cat, in the order of the trophy tab. `Config::catLevels` names it too.
 inline constexpr std::array kCatLevels{"2", "3", "6", "11", "12", "13", "15", "16", "20", "23"};
