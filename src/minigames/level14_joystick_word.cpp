@@ -1,7 +1,6 @@
 #include "minigames/level14_joystick_word.h"
 
 #include "input_ui/navigation.h"
-#include "shell/zub.h"
 
 namespace game {
 
@@ -31,9 +30,7 @@ void WormGame_Level14::Describe(Type<WormGame_Level14>& type) {
       .Field("worm", &WormGame_Level14::worm)
       .Field("skAnim", &WormGame_Level14::skAnim)
       .Field("end", &WormGame_Level14::end)
-      .Field("head", &WormGame_Level14::head)
-      .Method("AnimationChanged", &WormGame_Level14::AnimationChanged)
-      .Method("TapKnob", &WormGame_Level14::TapKnob);
+      .Method("AnimationChanged", &WormGame_Level14::AnimationChanged);
 }
 
 void WormGame_Level14::AnimationChanged() {
@@ -44,31 +41,7 @@ void WormGame_Level14::AnimationChanged() {
 void WormGame_Level14::OnItemClick(const std::string& key) {
   if (IsUnlock()) return;
   clickList.push_back(key);
-  if (BeginsAnswer()) {
-    PlaceHead();
-    return CheckUnlock();
-  }
-  clickList.clear();
-  if (head) Zub::PlayDoInvaildAction(head->Position());
-  PlaceHead();
-}
-
-void WormGame_Level14::TapKnob() {
-  if (!IsUnlock() && worm) Zub::PlayDoInvaildAction(worm->Owner().Position());
-}
-
-void WormGame_Level14::PlaceHead() {
-  if (!head) return;
-  constexpr float kCell = 0.9f;  // One square of the plan.
-  if (!headStart) headStart = head->LocalPosition();
-  Vec3 at = *headStart;
-  for (const std::string& letter : clickList) {
-    at += letter == "m"   ? Vec3{kCell, 0, 0}
-          : letter == "o" ? Vec3{0, -kCell, 0}
-          : letter == "r" ? Vec3{-kCell, 0, 0}
-                          : Vec3{0, kCell, 0};
-  }
-  head->SetLocalPosition(at);
+  BeginsAnswer() ? CheckUnlock() : clickList.clear();
 }
 
 bool WormGame_Level14::BeginsAnswer() const {

@@ -1,7 +1,6 @@
 // Room 14's chest: the keys of a joystick spell a word.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,19 +34,13 @@ class WormGame_Level14 : public BaseMiniGame {
   static constexpr std::string_view answers = "mmorrrwwwww";
 
   void AnimationChanged();
-  // A wrong letter wipes the entry, and does not begin the next; Pim refuses it over the worm's
-  // head, which goes back to the start of the plan.
+  // A wrong letter wipes the entry, and does not begin the next.
   void OnItemClick(const std::string& key);
   void CheckUnlock();
-  // The knob is no key of its own: a tap on it is refused there.
-  void TapKnob();
 
   Ref<WormItem_Level14> worm;
   Ref<Skeleton> skAnim;
   std::string end;
-  // Crawls a cell of the plan for each push of the entry so far, so that every push shows, dusty
-  // plan or not.
-  Ref<Object> head;
 
  protected:
   void OnUnlockHandle() override;
@@ -55,10 +48,8 @@ class WormGame_Level14 : public BaseMiniGame {
 
  private:
   bool BeginsAnswer() const;
-  void PlaceHead();
 
   std::vector<std::string> clickList;
-  std::optional<Vec3> headStart;
 };
 
 }  // namespace game
