@@ -36,7 +36,10 @@ void PieceItem_Level10::OnDragStart() { dragStartPos = PointerInWorld(); }
 void PieceItem_Level10::DragRotation() {
   if (rotateDir != 0) return;
   rotateDir = DragStep(Owner().Position(), dragStartPos, stepRange);
-  if (rotateDir != 0) ChangeRotation(currentStep + rotateDir, true);
+  if (rotateDir == 0) return;
+  // The next step is measured from where the pointer is now.
+  dragStartPos = PointerInWorld();
+  ChangeRotation(currentStep + rotateDir, true);
 }
 
 void PieceItem_Level10::TweenFinished() {
