@@ -172,7 +172,7 @@ void BowlGame_Level3::ClickCollectFishBone() {
 }
 
 void BowlGame_Level3::PlayFireWarningEffect() {
-  Zub::PlayDoInvaildAction(skAnim->Owner().Position());
+  Zub::PlayDoInvaildAction();
 }
 
 }  // namespace game

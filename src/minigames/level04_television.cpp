@@ -138,7 +138,7 @@ void TVChannelGame_Level4::BatteryCollectFinish() {
 
 void TVChannelGame_Level4::TVButtonClick(Ref<TelecontrolItem_Level4> key) {
   if (isDoing) return;
-  HasBattery() ? tvControl->InputKey(key->num) : Zub::PlayDoInvaildAction(key->Owner().Position());
+  HasBattery() ? tvControl->InputKey(key->num) : Zub::PlayDoInvaildAction();
 }
 
 void TVChannelGame_Level4::OnConfirmHandle() {

@@ -48,7 +48,7 @@ void ButtonGame_Level9::PlayWrong() {
   shakeTween->PlayTweens(true);
   AudioCtrl::PlaySound("General_Puzzle_Error");
   ResetGame();
-  Zub::PlayDoInvaildAction(Owner().Position());  // The whole row was wrong, not one button.
+  Zub::PlayDoInvaildAction();
 }
 
 void ButtonGame_Level9::OnConfirmHandle() {

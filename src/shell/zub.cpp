@@ -13,7 +13,7 @@ void Zub::MoveTo(Vec3 pos) { On_MoveToHandle().Raise(pos); }
 void Zub::MoveAxis(float hAxis, float vAxis) { On_MoveAxisHandle().Raise(hAxis, vAxis); }
 void Zub::StopWalking() { On_StopWakingHandle().Raise(); }
 void Zub::ShowBag(bool show) { On_ShowBagHandle().Raise(show); }
-void Zub::PlayDoInvaildAction(Vec3 at) { On_DoInvaildHandle().Raise(at); }
+void Zub::PlayDoInvaildAction() { On_DoInvaildHandle().Raise(); }
 void Zub::ReSort() { On_SortChangedHandle().Raise(); }
 void Zub::ShowMenuFinger() { On_ShowFingerHandle().Raise(); }
 void Zub::DeviceChangedHandle() { On_DeviceChangedHandle().Raise(); }

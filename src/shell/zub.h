@@ -28,10 +28,9 @@ class Zub {
   static inline PerRun<CallbackList<float, float>> On_MoveAxisHandle;
   static inline PerRun<CallbackList<bool>> On_ShowBagHandle;
   static inline PerRun<CallbackList<PropId, Vec3, PropType>> On_CollectPropHandle;
-  // Where the refused try was made, in the room's space.
-  static inline PerRun<CallbackList<Vec3>> On_DoInvaildHandle;
-  static inline PerRun<CallbackList<>> On_StopWakingHandle, On_SortChangedHandle,
-      On_ShowFingerHandle, On_SetNavHandle, On_DeviceChangedHandle, On_UpdateTipHandle;
+  static inline PerRun<CallbackList<>> On_StopWakingHandle, On_DoInvaildHandle,
+      On_SortChangedHandle, On_ShowFingerHandle, On_SetNavHandle, On_DeviceChangedHandle,
+      On_UpdateTipHandle;
 
   // What the key tips need to know.
   static inline PerRun<Ref<BaseMiniGame>> curMiniGame;
@@ -49,8 +48,8 @@ class Zub {
   static void ShowBag(bool show);
   static void ShowOrCloseBag();
   static void JustCollectProp(PropId propId, Vec3 fromPos, PropType propType);
-  // The hero refuses what the player tried at `at`.
-  static void PlayDoInvaildAction(Vec3 at);
+  // The hero refuses what the player tried.
+  static void PlayDoInvaildAction();
   static void ReSort();
   static void ForceUpdateNavMap();
 

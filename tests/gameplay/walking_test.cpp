@@ -58,6 +58,22 @@ TEST_F(WalkingTest, EveryTapEndsNearItsGoalWithoutDawdling) {
   EXPECT_EQ(Pim().FaceDir(), -1);
 }
 
+TEST_F(WalkingTest, TheDistanceLeftFollowsTheBendsOfThePath) {
+  EnterRoomWith(kCrate);
+  auto& agent = *Pim().Get<RoleNavAgent>();
+  ASSERT_TRUE(agent.SetDestination({6, -4}));
+  EXPECT_EQ(agent.EndPoint(), Vec2(6, -4));
+  EXPECT_GT(agent.RemainingDistance(), Distance(agent.Position(), {6, -4}) + 0.1f);
+
+  const Vec2 at = agent.Position();
+  agent.SetPath({at, at + Vec2{3, 0}, at + Vec2{3, 4}});
+  EXPECT_FLOAT_EQ(agent.RemainingDistance(), 7);
+  EXPECT_EQ(agent.EndPoint(), at + Vec2(3, 4));
+  agent.Stop();
+  EXPECT_EQ(agent.RemainingDistance(), 0);
+  EXPECT_EQ(agent.EndPoint(), agent.Position());
+}
+
 TEST_F(WalkingTest, AWayThatClosesEndsInARefusalAndNeverInArrival) {
   EnterRoomWith(kWall);
   std::vector<bool> reports;

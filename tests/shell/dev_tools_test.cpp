@@ -2,6 +2,8 @@
 #include "engine/io/files.h"
 #include "engine/platform/clock.h"
 #include "engine/render/image.h"
+#include "shell/app/zub_manager.h"
+#include "shell/bridges/platform_login_flows.h"
 #include "shell/bridges/store_channel.h"
 #include "shell/bridges/vex_core.h"
 #include "shell/dev/debugger.h"
@@ -77,6 +79,30 @@ TEST_F(DevToolsTest, TheChannelKeepsOneListenerAndTakesItsKeyFromTheSettings) {
   ASSERT_EQ(host->ChildCount(), 1);
   EXPECT_EQ(host->Find("Quillby")->GetAll<QYGameSdk>().size(), 2u);
   EXPECT_EQ(host->GetInChildren<QYGameScripts>()->appkey, "issued");
+}
+
+TEST_F(DevToolsTest, TheStoreAndConsoleFlowsAnswerOnlyWhereTheirPlatformDoes) {
+  Boot();
+  std::string heard;
+  const auto start = [&](BaseLoginFlow& flow) {
+    flow.StartLogin([&] { heard += "in "; }, [&](const std::string& why) { heard += why + " "; });
+  };
+  QuillbyLoginFlow quillby;
+  PelloraLoginFlow pellora;
+  SteamLoginFlow steam;
+  SwitchLoginFlow console;
+  XBoxLoginFlow xbox;
+  XboxGameCoreLoginFlow gameCore;
+  for (BaseLoginFlow* flow : std::initializer_list<BaseLoginFlow*>{
+           &quillby, &pellora, &steam, &console, &xbox, &gameCore}) {
+    start(*flow);
+  }
+  EXPECT_EQ(heard, "in in in ");
+  EXPECT_TRUE(ZubManager::Current()->Owner().Find("Quillby"));
+  steam.LoadDataFailHandle("offline");
+  start(steam);
+  steam.LoadDataSuccessHandle();
+  EXPECT_EQ(heard, "in in in offline in ");
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "compliance/anti_addiction_system.h"
 #include "engine/platform/http.h"
 #include "shell/actions/actions.h"
@@ -7,6 +10,7 @@
 #include "shell/event_center.h"
 #include "shell/startup/logic_module.h"
 #include "shell/util/main_thread_dispatcher.h"
+#include "shell/util/singleton.h"
 #include "shell/util/zub_tool.h"
 #include "support/scene_test.h"
 
@@ -144,6 +148,25 @@ TEST_F(ShellTest, CheckPointTellsEachMarkedObjectOnce) {
   CheckPointManager::getInstance().Saved(nullptr);
   CheckPointManager::getInstance().Reset();
   EXPECT_EQ(std::pair(object->saves, object->resets), std::pair(1, 0));
+}
+
+// Slow to make, so that threads that come at once would make one each without a lock.
+struct SlowToMake {
+  SlowToMake() {
+    ++made;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  static inline std::atomic<int> made = 0;
+};
+
+TEST(SingletonTest, ThreadsThatComeAtOnceShareTheOneInstance) {
+  std::vector<const SlowToMake*> seen(4);
+  {
+    std::vector<std::jthread> threads;
+    for (auto& one : seen) threads.emplace_back([&one] { one = &Singleton<SlowToMake>::singleton(); });
+  }
+  EXPECT_EQ(SlowToMake::made, 1);
+  EXPECT_THAT(seen, testing::Each(seen.front()));
 }
 
 TEST(ZubToolTest, AnglesCurvesAndTexts) {

@@ -128,12 +128,18 @@ Finding Stands(Player& player, Words& words) {
   return {inside, fmt::format("Pim stands at {:.2f}, {:.2f}", feet.x, feet.y)};
 }
 
-// Pim's crossed bubble, all but fully opaque: what a player sees of a refusal.
-Finding Crossed(Player&, Words&) {
-  const Ref<Hero> hero =
-      LevelControl::instance() ? LevelControl::instance()->CurrentHero() : nullptr;
-  const Ref<RefusalSign> sign = hero ? hero->Owner().GetInChildren<RefusalSign>() : nullptr;
-  if (!sign) return {false, "there is no hero with a crossed bubble"};
+// Pim's crossed bubble, or the one on or below the target, all but fully opaque: what a player sees
+// of a refusal.
+Finding Crossed(Player&, Words& words) {
+  Ref<RefusalSign> sign;
+  if (!words.Empty() && words.Peek().starts_with('@')) {
+    for (const auto& object : FindTargets(words.Take()))
+      if (!sign) sign = object->GetInChildren<RefusalSign>();
+  } else if (const Ref<Hero> hero =
+                 LevelControl::instance() ? LevelControl::instance()->CurrentHero() : nullptr) {
+    sign = hero->Owner().GetInChildren<RefusalSign>();
+  }
+  if (!sign) return {false, "there is no crossed bubble"};
   const float alpha = sign->skAnim->BoneAlpha("nope");
   return {alpha > 0.9f, fmt::format("its alpha is {:.2f}", alpha)};
 }

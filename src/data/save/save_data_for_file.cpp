@@ -76,6 +76,16 @@ void BaseFileSaveData::LoadSaveData(Text json, Text slotName) {
   }
 }
 
+void BaseFileSaveData::LoadSaveData(std::span<const std::byte> bytes, Text slotName) {
+  std::string json;
+  const std::string_view image(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (const auto failure = FailureOf([&] { json = BytesToString(image); })) {
+    LoadDataFail(*failure, slotName);
+  } else {
+    LoadSaveData(json, slotName);
+  }
+}
+
 void BaseFileSaveData::SetData(Text key, Text value) {
   cacheData[key] = value;
   AutoSave();

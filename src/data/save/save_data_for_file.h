@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "data/save/base_auto_save_data.h"
@@ -22,6 +23,8 @@ class BaseFileSaveData : public BaseAutoSaveData {
 
   // Hand over what was read elsewhere, as a load of that slot. What cannot be decoded fails it.
   void LoadSaveData(Text json, Text slotName);
+  // The same, for the bytes of a save file.
+  void LoadSaveData(std::span<const std::byte> bytes, Text slotName);
 
  protected:
   using BaseAutoSaveData::BaseAutoSaveData;

@@ -99,7 +99,7 @@ void Hero::OnStopWalkingHandle() {
   if (CheckCanDo()) InterruptWalk();
 }
 
-void Hero::OnDoVaildHandle(Vec3 /*at*/) {
+void Hero::OnDoVaildHandle() {
   if (!CheckCanDo() || HasState(ActorState::doInvaild)) return;
   InterruptWalk();
   AddState(ActorState::doInvaild);

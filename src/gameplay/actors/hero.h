@@ -53,7 +53,7 @@ class Hero : public Role {
   void OnMoveToHandle(Vec3 to);
   void MoveDirHandle(float h, float v);
   void OnStopWalkingHandle();
-  void OnDoVaildHandle(Vec3 at);
+  void OnDoVaildHandle();
   void OnBagStateHandle(bool show) {}  // Pim has nothing to do when the bag opens.
   void StopStickWalk();
   void UpdateIdle();

@@ -35,6 +35,13 @@ void RoleNavAgent::SetPosition(Vec2 position) {
   Owner().SetPosition({position - centerOffset, Owner().Position().z});
 }
 
+float RoleNavAgent::RemainingDistance() const {
+  float distance = 0;
+  Vec2 from = Position();
+  for (const Vec2 point : activePath) distance += Distance(std::exchange(from, point), point);
+  return distance;
+}
+
 bool RoleNavAgent::SetDestination(Vec2 goal, Callback<bool> reached) {
   if (!Map()) {
     Log::Error("{}：未设置寻路地图，场景中也没有", Owner().Path());

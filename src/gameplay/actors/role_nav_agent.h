@@ -25,10 +25,14 @@ class RoleNavAgent : public Component {
   static Vec2 Truncate(Vec2 v, float max);
 
   Ref<NavigationMap> Map() const { return _map ? _map : NavigationMap::Current(); }
+  void SetMap(Ref<NavigationMap> map) { _map = map; }
   Vec2 Position() const { return Owner().Position().xy() + centerOffset; }
   void SetPosition(Vec2 position);
   bool HasPath() const { return !activePath.empty(); }
   Vec2 NextPoint() const { return HasPath() ? activePath.front() : Position(); }
+  Vec2 EndPoint() const { return HasPath() ? activePath.back() : Position(); }
+  // Along the path: to its next point, then over each of its segments.
+  float RemainingDistance() const;
   Vec2 MovingDirection() const { return HasPath() ? velocity.Normalized() : Vec2{}; }
   float CurrentSpeed() const { return velocity.Length(); }
 

@@ -77,7 +77,7 @@ void TouchMoveFSM::OnAgentInvalidHandle() {
   Log::Info("AgentInvalid");
   CurrentRole()->StopWalking();
   if (walkExtraProperty && walkExtraProperty->onNoPath) return walkExtraProperty->onNoPath();
-  Zub::PlayDoInvaildAction(CurrentRole()->CurrentPos());
+  Zub::PlayDoInvaildAction();
 }
 
 void ControllerMoveFSM::Describe(Type<ControllerMoveFSM>& type) {

@@ -135,10 +135,7 @@ void BagControl::BagTweenComplete() {
   isBagTweenPlaying = false;
 }
 
-void BagControl::PressedOnRoll() {
-  const Vec2 pressed = Picking::ToWorld(bgText->Owner(), EventCamera::LastPosition());
-  Zub::PlayDoInvaildAction(ZubTool::UIToWorldPosition({pressed, 0}));
-}
+void BagControl::PressedOnRoll() { Zub::PlayDoInvaildAction(); }
 
 void BagControl::FinishOpening() {
   if (!isBagShow || !isBagTweenPlaying) return;

@@ -138,7 +138,7 @@ void BagDropItem::OnDragDropRelease(Ref<Object> surface) {
     area = hit->Get<PropArea>();
     break;
   }
-  if (!area || !area->TryToUseItem(propId)) Zub::PlayDoInvaildAction({checkParam.Center(), 0});
+  if (!area || !area->TryToUseItem(propId)) Zub::PlayDoInvaildAction();
 }
 
 void BagDropItem::OnDragDropEnd() {

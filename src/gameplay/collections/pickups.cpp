@@ -29,7 +29,6 @@ void PillItem::PickPill() {
 void PhotoPieceItem::Describe(Type<PhotoPieceItem>& type) {
   type.Extends<BaseObject>()
       .Field("pickAnchor", &PhotoPieceItem::pickAnchor)
-      .Field("standIn", &PhotoPieceItem::standIn)
       .Field("propSound", &PhotoPieceItem::propSound)
       .Field("iconRender", &PhotoPieceItem::iconRender)
       .Field("pieceSprites", &PhotoPieceItem::pieceSprites)
@@ -45,15 +44,7 @@ void PhotoPieceItem::OnCreate() {
   Zub::IsCanShowPhotoPiece() ? UpdatePhotoState() : RemoveSelf();
 }
 
-void PhotoPieceItem::OnActivateHandle() {
-  BaseObject::OnActivateHandle();
-  if (standIn) standIn->SetActive(false);
-}
-
-void PhotoPieceItem::RemoveSelf() {
-  Owner().SetActive(false);
-  if (standIn) standIn->SetActive(true);
-}
+void PhotoPieceItem::RemoveSelf() { Owner().SetActive(false); }
 
 void PhotoPieceItem::UpdatePhotoState() {
   if (GameSubData::Instance().gameData.IsPhotoPieceGot(pieceId)) RemoveSelf();

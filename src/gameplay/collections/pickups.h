@@ -54,8 +54,6 @@ class PhotoPieceItem : public BaseObject {
   void RemoveSelf();
 
   Ref<Object> pickAnchor;
-  Ref<Object>
-      standIn;  // May be none: what answers in the piece's place while the room has no piece there.
   Ref<Sonaril::PropSound> propSound;
   Ref<Sprite> iconRender;
   std::vector<Picture> pieceSprites;
@@ -65,7 +63,6 @@ class PhotoPieceItem : public BaseObject {
 
  protected:
   void OnCreate() override;
-  void OnActivateHandle() override;
 
  private:
   Picture Icon() const;

@@ -167,6 +167,11 @@ void ObjectControl::LoginSuccess() {
 
 bool ObjectControl::MouseEnable() const { return uiCamera->useMouse || uiCamera->useTouch; }
 
+void ObjectControl::SetMouseEnable(bool enable) {
+  uiCamera->useMouse = enable;
+  uiCamera->useTouch = enable;
+}
+
 void ObjectControl::BindAnchorToCamera(Anchor& anchor) {
   if (instance()) anchor.target = &instance()->uiCamera->Owner();
 }

@@ -40,6 +40,7 @@ class ObjectControl : public BaseSceneObject {
   void LoginSuccess();
   void UpdateSceneItems();
   bool MouseEnable() const;
+  void SetMouseEnable(bool enable);
 
   // Fades to dark, runs `finish`, leaves the level and fades back in.
   static void TweenBackMainScene(Callback<> finish = {});

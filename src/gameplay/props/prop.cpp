@@ -26,7 +26,6 @@ void Prop::Describe(Type<Prop>& type) {
       .Field("propType", &Prop::propType)
       .Field("propId", &Prop::propId)
       .Field("gameId", &Prop::gameId)
-      .Field("takenId", &Prop::takenId)
       .Field("pickEnable", &Prop::pickEnable)
       .Field("collectHandles", &Prop::collectHandles)
       .Method("PickProp", &Prop::PickProp)
@@ -36,8 +35,7 @@ void Prop::Describe(Type<Prop>& type) {
 }
 
 void Prop::OnCreate() {
-  const bool taken = takenId != GameId::GAME_NONE && UserData::GameIsUnLock(takenId);
-  if (taken || UserData::HasProp(propId) || UserData::GameIsUnLock(gameId)) HideSelf();
+  if (UserData::HasProp(propId) || UserData::GameIsUnLock(gameId)) HideSelf();
   if (clickArea) clickArea->SetActive(pickEnable);
 }
 

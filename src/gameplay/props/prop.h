@@ -52,8 +52,7 @@ class Prop : public HideableObject {
   Ref<Object> propAnchor;  // Where its icon starts to fly; none is the prop itself.
   PropType propType = PropType::sceneProp;
   PropId propId{};
-  GameId gameId{};   // The flag of its use, without which it would come back.
-  GameId takenId{};  // May be none: a flag that taking it sets, and so a sign that it was taken.
+  GameId gameId{};  // The flag of its use, without which it would come back.
   HandlerList collectHandles;
 
  protected:

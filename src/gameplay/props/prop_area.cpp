@@ -74,15 +74,13 @@ void FakeUseProp::OnDeactivateHandle() {
 void FakeUse_Level24::Describe(Type<FakeUse_Level24>& type) {
   type.Extends<FakeUseProp>()
       .Field("matchPropId", &FakeUse_Level24::matchPropId)
-      .Field("useTrigger", &FakeUse_Level24::useTrigger)
-      .Field("refused", &FakeUse_Level24::refused);
+      .Field("useTrigger", &FakeUse_Level24::useTrigger);
 }
 
 bool FakeUse_Level24::OnFakeUseHandle(PropId pid) {
-  if (matchPropId != PropId::PROP_NONE && pid != matchPropId) return false;
-  useTrigger->TurnOn();
-  if (refused) return false;
+  if (pid != matchPropId) return false;
   Zub::ShowBag(false);
+  useTrigger->TurnOn();
   return true;
 }
 

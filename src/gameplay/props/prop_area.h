@@ -54,10 +54,8 @@ class FakeUse_Level24 : public FakeUseProp {
  public:
   static void Describe(Type<FakeUse_Level24>& type);
 
-  PropId matchPropId{};  // None is any prop.
+  PropId matchPropId{};
   Ref<TriggerObject> useTrigger;
-  // Pim refuses the prop as well, where the trigger only explains why, and the bag stays open.
-  bool refused = false;
 
  protected:
   bool OnFakeUseHandle(PropId pid) override;

@@ -24,6 +24,7 @@ class MovieClip : public BaseObject {
   void UpdateFrame();
 
   Color SpriteColor() const { return sprite->color; }
+  void SetSpriteColor(Color color) { sprite->color = color; }
   int CurrentFrame() const { return index; }
   // The index of the last frame.
   int TotalFrame() const { return static_cast<int>(sprites.size()) - 1; }

@@ -60,6 +60,12 @@ void SKAnimCtl::AddAnimation(int trackIndex, const std::string& name, bool loop,
   skAnim->AddAnimation(trackIndex, name, loop, delay);
 }
 
+void SKAnimCtl::SetSkAnim(Ref<Skeleton> skeleton) {
+  if (skeleton == skAnim) return;
+  RemoveCompleteHandle();
+  skAnim = skeleton;
+}
+
 SKAnimCtl& SkeletonAnimControl::GetOrCreateAnimCtl(Ref<Skeleton> skeleton) {
   if (!skeleton) throw Error("没有可控制的骨骼动画");
   std::erase_if(animCtlTable(), [](const auto& ctl) { return !ctl->SkAnim(); });

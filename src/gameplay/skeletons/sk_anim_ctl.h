@@ -42,6 +42,8 @@ class SKAnimCtl : public Tracked {
   void ClearTracks() { skAnim->ClearTracks(); }
 
   Ref<Skeleton> SkAnim() const { return skAnim; }
+  // Leaves the old skeleton's completions; the new one's are heard from its next play.
+  void SetSkAnim(Ref<Skeleton> skeleton);
 
   CallbackList<const TrackEntry&> On_PlayCompleteHandle;
 

@@ -24,11 +24,18 @@ void SKBaseTrigger::OnTeardownHandle() {
 
 // Through the actors' registry, so that triggers and actors play by the same rule.
 bool SKBaseTrigger::PlayAnimation(const std::string& name, bool loop, Callback<> complete) {
-  return AnimationObject::PlayAnimation(skAnimCtl.get(), name, loop, std::move(complete));
+  return PlayAnimation(skAnimCtl.get(), name, loop, std::move(complete));
 }
 
-void SKBaseTrigger::UpdateImmediately() {
-  AnimationObject::UpdateAnimationImmediately(skAnimCtl.get());
+bool SKBaseTrigger::PlayAnimation(SKAnimCtl* ctl, const std::string& name, bool loop,
+                                  Callback<> complete) {
+  return AnimationObject::PlayAnimation(ctl, name, loop, std::move(complete));
+}
+
+void SKBaseTrigger::UpdateImmediately() { UpdateImmediately(skAnimCtl.get()); }
+
+void SKBaseTrigger::UpdateImmediately(SKAnimCtl* ctl) {
+  AnimationObject::UpdateAnimationImmediately(ctl);
 }
 
 void SKBaseTrigger::ResetState() {

@@ -16,7 +16,10 @@ class SKBaseTrigger : public TriggerObject {
 
   // An animation that is current already is not played, and its `complete` never runs.
   bool PlayAnimation(const std::string& name, bool loop, Callback<> complete = {});
+  static bool PlayAnimation(SKAnimCtl* ctl, const std::string& name, bool loop,
+                            Callback<> complete = {});
   void UpdateImmediately();
+  static void UpdateImmediately(SKAnimCtl* ctl);
   // Forgets delayed turns and the pending completion, then turns off.
   void ResetState();
 

@@ -65,7 +65,6 @@ void PopUpGame::Describe(Type<PopUpGame>& type) {
       .Field("gameAnchor", &PopUpGame::gameAnchor)
       .Field("child", &PopUpGame::child)
       .Field("controlArea", &PopUpGame::controlArea)
-      .Field("refusal", &PopUpGame::refusal)
       .Field("OnShowingEvent", &PopUpGame::OnShowingEvent)
       .Method("ShowGame", &PopUpGame::ShowGame)
       .Method("UnlockGame", &PopUpGame::UnlockGame)
@@ -78,7 +77,6 @@ void PopUpGame::OnCreate() {
   Target()->SetActive(false);
   miniGame = Owner().GetInChildren<BaseMiniGame>(Inactive::Include);
   if (miniGame) miniGame->owner = this;
-  if (refusal) refusal->onComplete.Add(this, &PopUpGame::OnRefusalDone);
   CheckUnlockState();
 }
 
@@ -91,7 +89,6 @@ void PopUpGame::OnDeactivateHandle() {
   ZubScreen::OnDeactivateHandle();
   CoveringPopUp::Closed(Target());
   Gestures::On_FingerTap().RemoveAll(this);
-  Zub::On_DoInvaildHandle().RemoveAll(this);
 }
 
 void PopUpGame::Update() {
@@ -134,7 +131,6 @@ void PopUpGame::AimEffect(const Ref<Zubworks::BaseEffect>& effect, bool opening)
 void PopUpGame::OnShowIng(const Values& args) {
   ZubScreen::OnShowIng(args);
   CoveringPopUp::Opened(Target());
-  Zub::On_DoInvaildHandle().Add(this, &PopUpGame::OnRefused);
   AimEffect(showEffect, true);
   miniGame->Showing();
   OnShowingEvent.Execute();
@@ -152,7 +148,6 @@ void PopUpGame::OnClosing() {
   UpdateControlAreaState();
   AimEffect(closeEffect, false);
   Gestures::On_FingerTap().RemoveAll(this);
-  Zub::On_DoInvaildHandle().RemoveAll(this);
   miniGame->Closing();
 }
 
@@ -169,16 +164,6 @@ void PopUpGame::OnGestureFingerTap(int fingerIndex, Vec2 fingerPos, int tapCount
   const auto picks = ZubTool::GetPicksByFinger(fingerPos, gamelayer, true);
   if (std::find(picks.begin(), picks.end(), Target()) == picks.end()) CloseScreen();
 }
-
-void PopUpGame::OnRefused(Vec3 at) {
-  if (!refusal) return;
-  Object& mark = refusal->Owner();
-  mark.SetPosition({at.xy(), mark.Position().z});
-  mark.SetActive(true);
-  refusal->SetAnimation(0, "refuse", false);
-}
-
-void PopUpGame::OnRefusalDone(const TrackEntry& /*entry*/) { refusal->Owner().SetActive(false); }
 
 void PopUpGame::OnButtonHandle(ButtonType type) {
   ZubScreen::OnButtonHandle(type);

@@ -58,7 +58,6 @@ class PopUpGame : public ZubScreen {
   Ref<Object> gameAnchor;
   Ref<Object> child;
   Ref<ControlArea> controlArea;  // The area that opens it.
-  Ref<Skeleton> refusal;         // Plays `refuse` where a try is refused while the popup is open.
   HandlerList OnShowingEvent;
 
  protected:
@@ -80,8 +79,6 @@ class PopUpGame : public ZubScreen {
 
  private:
   void OnGestureFingerTap(int fingerIndex, Vec2 fingerPos, int tapCount);
-  void OnRefused(Vec3 at);
-  void OnRefusalDone(const TrackEntry& entry);
   void AimEffect(const Ref<Zubworks::BaseEffect>& effect, bool opening) const;
 
   Ref<BaseMiniGame> miniGame;

@@ -15,6 +15,7 @@ class CheckPoint : public BaseObject, public ContactHandler {
 
   Vec3 RevivePosition() const { return revivePosition->Position(); }
   bool CheckTag(std::string_view tag) const { return !targetTag.empty() && tag == targetTag; }
+  void SetIsIn(bool in) { isIn = in; }
 
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;

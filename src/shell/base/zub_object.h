@@ -14,6 +14,7 @@ class ZubObject : public BaseObject {
   static void Describe(Type<ZubObject>& type);
 
   bool IsVisbile() const { return isVisbile; }
+  void SetIsVisbile(bool visible) { isVisbile = visible; }
 
   // Notes that the object has changed since the last check-point.
   void CheckPointMarked();

@@ -23,6 +23,7 @@ class QYGameScripts : public Component {
   QYGameScripts();
 
   bool IsLogIn() const { return isLogIn; }
+  void SetIsLogIn(bool value) { isLogIn = value; }
 
   std::string merchant_id = "000";
   std::string appid = "0000";

@@ -88,6 +88,23 @@ TEST_F(SaveFile, NoFailureDuringALoadLosesDataOrPassesForDamage) {
   EXPECT_GT(refusals, 0);
 }
 
+TEST_F(SaveFile, BytesHandedOverLoadAsTheSlotOrFailItAndChangeNothing) {
+  const auto store = OpenStore();
+  store->SetString("k", "mine");
+  std::vector<std::string> heard;
+  store->OnLoadSuccessHandle.Add([&](Text slot) { heard.push_back("loaded " + slot); });
+  store->OnLoadErrorHandle.Add([&](Text slot, Text) { heard.push_back("failed " + slot); });
+  const auto hand = [&](Text bytes) { store->LoadSaveData(std::as_bytes(std::span(bytes)), "A"); };
+  for (Text bytes : {damaged, Zubworks::StringToBytes("[1]"), "\x80\x80\x80\x80\x80\x80"s}) {
+    hand(bytes);
+  }
+  EXPECT_THAT(heard, ElementsAre("failed A", "failed A", "failed A"));
+  EXPECT_EQ(store->GetString("k", ""), "mine");
+  hand(Bytes(old));
+  EXPECT_EQ(heard.back(), "loaded A");
+  EXPECT_EQ(store->GetString("k", ""), "old");
+}
+
 TEST_F(SaveFile, ADamagedFileFailsTheLoadAndIsNeverOverwritten) {
   Put(saveFile, damaged);
   const auto store = MakeStore();
