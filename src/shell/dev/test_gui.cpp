@@ -5,7 +5,6 @@
 #include <set>
 
 #include "data/player/user_data.h"
-#include "data/text/localization_manager.h"
 #include "engine/platform/window.h"
 #include "engine/render/overlay.h"
 #include "engine/scene/scenes.h"
@@ -20,9 +19,6 @@ namespace game {
 namespace {
 
 constexpr float kSelectedExtraSize = 8;
-
-// In the language the player chose; empty until the texts are loaded.
-std::string Text(std::string_view id) { return LocalizationManager::GetLocalization(id); }
 
 bool IsStillLocked(GameId id) { return id != GameId::GAME_NONE && !UserData::GameIsUnLock(id); }
 
@@ -126,7 +122,7 @@ void TestGUI::DrawWindow() {
   constexpr int kFlags =
       ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar;
   // The id after ### keeps it one window whatever the title says.
-  const std::string title = Text("TestPanel_Title") + "###TestGUI";
+  const std::string title = "测试工具###TestGUI";
   if (ImGui::Begin(title.c_str(), nullptr, kFlags)) WindowHandle();
   ImGui::End();
 }
@@ -134,20 +130,18 @@ void TestGUI::DrawWindow() {
 void TestGUI::WindowHandle() {
   totalBtnCount = 0;
   if (bool expand = expandToggle;
-      ImGui::Checkbox((Text("TestPanel_Expand") + "##expand").c_str(), &expand))
+      ImGui::Checkbox("展开##expand", &expand))
     ExpandOrNot();
   if (!expandToggle) return;
 
   DrawFixedButtons();
   ImGui::BeginChild("lists");
-  ImGui::TextColored({1, 1, 0, 1}, "%s %s", Text("TestPanel_Level").c_str(),
-                     UserData::CurrentLevel().c_str());
-  ImGui::TextColored({1, 1, 0, 1}, "%s %s", Text("TestPanel_CatLevel").c_str(),
-                     Zub::CurrentCatLevel().c_str());
+  ImGui::TextColored({1, 1, 0, 1}, "当前关卡:%s", UserData::CurrentLevel().c_str());
+  ImGui::TextColored({1, 1, 0, 1}, "当前猫所在场景:%s", Zub::CurrentCatLevel().c_str());
   ImGui::Dummy({0, 10});
-  ImGui::TextUnformatted(Text("TestPanel_Props").c_str());
+  ImGui::TextUnformatted("添加道具：");
   DrawPropButtons();
-  ImGui::TextUnformatted(Text("TestPanel_Flags").c_str());
+  ImGui::TextUnformatted("解锁游戏：");
   DrawUnlockButtons();
   ImGui::EndChild();
 
@@ -157,11 +151,11 @@ void TestGUI::WindowHandle() {
 
 void TestGUI::DrawFixedButtons() {
   const Ref<ZubManager> manager = ZubManager::Current();
-  if (DrawButton(Text("TestPanel_Close"))) UnExpand();
-  if (DrawButton(Text("TestPanel_ToStory3")) && manager) manager->GotoLevelAsync("Story3");
-  if (DrawButton(Text("TestPanel_To31")) && manager) manager->GotoLevelAsync("31");
-  if (DrawButton(Text("TestPanel_ClearData"))) UserData::DeleteGameData();
-  if (DrawButton(Text("TestPanel_Restart")) && manager && !manager->CurrentLevel().empty()) {
+  if (DrawButton("关闭工具")) UnExpand();
+  if (DrawButton("跳过到场景LevelStory3") && manager) manager->GotoLevelAsync("Story3");
+  if (DrawButton("跳过到场景Level31") && manager) manager->GotoLevelAsync("31");
+  if (DrawButton("ClearData")) UserData::DeleteGameData();
+  if (DrawButton("Restart") && manager && !manager->CurrentLevel().empty()) {
     manager->GotoLevel(std::string(manager->CurrentLevel()));
   }
 }
@@ -184,7 +178,7 @@ void TestGUI::DrawPropButtons() {
 }
 
 void TestGUI::DrawPropButton(PropId prop) {
-  if (!UserData::HasProp(prop) && DrawButton(Text("TestPanel_AddProp") + " " + EnumName(prop)))
+  if (!UserData::HasProp(prop) && DrawButton("添加道具 " + EnumName(prop)))
     UserData::AddProp(prop);
 }
 
@@ -192,13 +186,13 @@ void TestGUI::DrawPropButton(PropId prop) {
 void TestGUI::DrawUnlockButtons() {
   for (const Ref<AnimationControll>& control : std::vector(animCtls)) {
     if (IsActive(control) && IsStillLocked(control->gameId) &&
-        DrawButton(Text("TestPanel_Unlock") + " " + EnumName(control->gameId))) {
+        DrawButton("解锁 " + EnumName(control->gameId))) {
       UserData::UnlockGame(control->gameId);
     }
   }
   for (const Ref<BaseMiniGame>& miniGame : std::vector(miniGames)) {
     if (miniGame && !UserData::GameIsUnLock(miniGame->gameId) &&
-        DrawButton(Text("TestPanel_Unlock") + " " + EnumName(miniGame->gameId))) {
+        DrawButton("解锁 " + EnumName(miniGame->gameId))) {
       miniGame->UnLock();
     }
   }
