@@ -43,18 +43,18 @@ refuses 2 '--nonsense' thirtyone --nonsense
 refuses 2 'mars' thirtyone --edition mars
 refuses 2 'window size' thirtyone --window 0x9
 refuses 2 'http://' thirtyone --service file:///etc
-refuses 1 'no display' thirtyone
+refuses 1 '没有可打开窗口的显示器' thirtyone
 touch file
-refuses 1 'data folder .*file is a file' thirtyone --data-dir file
-SDL_VIDEODRIVER=dummy refuses 1 'no content folder nowhere' thirtyone --content nowhere
-SDL_VIDEODRIVER=dummy refuses 1 'no scene' thirtyone --content empty
+refuses 1 '数据文件夹 .*file 是一个文件' thirtyone --data-dir file
+SDL_VIDEODRIVER=dummy refuses 1 '没有内容文件夹 nowhere' thirtyone --content nowhere
+SDL_VIDEODRIVER=dummy refuses 1 '没有场景' thirtyone --content empty
 refuses 2 'missing.play' playtest missing.play
-refuses 1 'no scene' check-content --content empty
+refuses 1 '没有场景' check-content --content empty
 
 # Without the build's checksums, what only code opens is still looked for.
 cp -rs "$bin/../content/." unbaked && rm unbaked/.baked unbaked/Scenes/FirstScene.yaml unbaked/Privacy_CN.txt
-expect 1 '^Stages/MainScene.scene.yaml:[0-9]+: there is no Scenes/FirstScene.yaml' check-content --content unbaked
-expect 1 '^Privacy_CN.txt: missing' check-content --content unbaked
+expect 1 '^Stages/MainScene.scene.yaml:[0-9]+: 没有 Scenes/FirstScene.yaml' check-content --content unbaked
+expect 1 '^Privacy_CN.txt：缺失' check-content --content unbaked
 
 mkdir -p mistake/Stages
 printf -- '- name: Lamp\n  Sprite: { pictrue: Props/1001 }\n' >mistake/Stages/Typo.scene.yaml

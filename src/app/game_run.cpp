@@ -45,7 +45,7 @@ GameRun::GameRun(const Options& options, Window& window) : options_(options) {
   DescribeDevice(options);
   if (options.content.empty()) Content::Mount(FindContent());
   for (const std::string& folder : options.content) {
-    if (!Files::FolderExists(folder)) throw Error("there is no content folder " + folder);
+    if (!Files::FolderExists(folder)) throw Error("没有内容文件夹 " + folder);
     Content::Mount(folder);
   }
   if (window.Native()) Audio::SetOutput(SoundOutput::Card);
@@ -54,7 +54,7 @@ GameRun::GameRun(const Options& options, Window& window) : options_(options) {
 
 void GameRun::RequireFirstScene() const {
   if (!Scenes::Exists(options_.firstScene)) {
-    throw Error(fmt::format("the content has no scene '{}'", options_.firstScene));
+    throw Error(fmt::format("内容中没有场景“{}”", options_.firstScene));
   }
 }
 

@@ -20,8 +20,8 @@ void Play(app::Options options) {
   if (options.dataDir.empty()) options.dataDir = app::DefaultDataDir();
   // Else the game would start a new one, and could never save it.
   if (Files::Exists(options.dataDir)) {
-    throw Error(fmt::format("the data folder {} is a file; name a folder with --data-dir",
-                            options.dataDir));
+    throw Error(
+        fmt::format("数据文件夹 {} 是一个文件；请用 --data-dir 指定文件夹", options.dataDir));
   }
   if (options.content.empty()) options.content = {app::FindContent()};
   Application::QuitOnSignals();

@@ -63,14 +63,14 @@ std::string FindContent(const std::string& name) {
   for (const std::string& folder : {prefix + "/" + name, prefix + "/share/thirtyone/" + name}) {
     if (Files::FolderExists(folder)) return folder;
   }
-  throw Error(fmt::format("there is no {} folder in {}; name one with --content", name, prefix));
+  throw Error(fmt::format("{1} 中没有 {0} 文件夹；请用 --content 指定一个", name, prefix));
 }
 
 std::string DefaultDataDir() {
   const char* data = std::getenv("XDG_DATA_HOME");
   if (data && data[0] == '/') return std::string(data) + "/thirtyone";
   const char* home = std::getenv("HOME");
-  if (!home || !*home) throw Error("HOME is not set; name a folder with --data-dir");
+  if (!home || !*home) throw Error("未设置 HOME；请用 --data-dir 指定文件夹");
   return std::string(home) + "/.local/share/thirtyone";
 }
 

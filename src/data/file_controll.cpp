@@ -32,7 +32,7 @@ constexpr EncodingInfo kEncodings[] = {{Encoding::Utf8, "UTF-8", "\xEF\xBB\xBF",
 std::string ToUtf8(std::string bytes, const EncodingInfo& from) {
   const iconv_t converter = iconv_open("UTF-8", from.name);
   if (reinterpret_cast<intptr_t>(converter) == -1)
-    throw FileError(fmt::format("cannot decode {}", from.name));
+    throw FileError(fmt::format("无法解码 {}", from.name));
   constexpr std::string_view kReplacement = "\uFFFD";
   std::string text(bytes.size() * kReplacement.size(), '\0');
   char* in = bytes.data();

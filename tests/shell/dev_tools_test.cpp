@@ -93,8 +93,8 @@ TEST_F(DevToolsTest, TheStoreAndConsoleFlowsAnswerOnlyWhereTheirPlatformDoes) {
   SwitchLoginFlow console;
   XBoxLoginFlow xbox;
   XboxGameCoreLoginFlow gameCore;
-  for (BaseLoginFlow* flow : std::initializer_list<BaseLoginFlow*>{
-           &quillby, &pellora, &steam, &console, &xbox, &gameCore}) {
+  for (BaseLoginFlow* flow : std::initializer_list<BaseLoginFlow*>{&quillby, &pellora, &steam,
+                                                                   &console, &xbox, &gameCore}) {
     start(*flow);
   }
   EXPECT_EQ(heard, "in in in ");

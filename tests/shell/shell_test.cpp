@@ -163,7 +163,8 @@ TEST(SingletonTest, ThreadsThatComeAtOnceShareTheOneInstance) {
   std::vector<const SlowToMake*> seen(4);
   {
     std::vector<std::jthread> threads;
-    for (auto& one : seen) threads.emplace_back([&one] { one = &Singleton<SlowToMake>::singleton(); });
+    for (auto& one : seen)
+      threads.emplace_back([&one] { one = &Singleton<SlowToMake>::singleton(); });
   }
   EXPECT_EQ(SlowToMake::made, 1);
   EXPECT_THAT(seen, testing::Each(seen.front()));

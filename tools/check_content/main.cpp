@@ -42,7 +42,7 @@ constexpr std::string_view kNamedByCode[] = {
     "Fonts/Latin.font",       "Fonts/Chinese.font"};
 
 void NeedFile(std::string_view path, const Location& namedAt) {
-  if (!Content::Exists(path)) ReportContentError(namedAt, fmt::format("there is no {}", path));
+  if (!Content::Exists(path)) ReportContentError(namedAt, fmt::format("没有 {}", path));
 }
 
 // The manager's screens are templates, found by name under its folders.
@@ -65,7 +65,7 @@ void CheckScreens(const Data& node) {
 
 void CheckNamedByCode() {
   for (const std::string_view path : kNamedByCode) {
-    if (!Content::Exists(path)) Log::Error("{}: missing, though the game's code opens it", path);
+    if (!Content::Exists(path)) Log::Error("{}：缺失，但游戏代码会打开它", path);
   }
   if (const Data* stage = Content::ReadData("Stages/MainScene.scene.yaml")) CheckScreens(*stage);
   Font::Named("Latin").Find(U'A');  // opens every font, as the first text drawn does

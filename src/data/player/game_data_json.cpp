@@ -81,15 +81,14 @@ Json Write(const T& value) {
 }
 
 void Require(bool holds, const char* expected) {
-  if (!holds) throw std::runtime_error(std::string("expected ") + expected);
+  if (!holds) throw std::runtime_error(std::string("应为") + expected);
 }
 
 template <class T>
 T ReadNumber(const Json& json) {
-  Require(json.is_number(), "a number");
+  Require(json.is_number(), "数字");
   const auto number = json.get<double>();
-  Require(std::abs(number) <= static_cast<double>(std::numeric_limits<T>::max()),
-          "a smaller number");
+  Require(std::abs(number) <= static_cast<double>(std::numeric_limits<T>::max()), "更小的数字");
   return static_cast<T>(number);
 }
 
@@ -106,13 +105,13 @@ void Read(const Json& json, T& value) {
   } else if constexpr (kIsA<T, std::optional>) {
     Read(json, value.emplace());
   } else if constexpr (kIsA<T, std::vector>) {
-    Require(json.is_array(), "a list");
+    Require(json.is_array(), "列表");
     for (const Json& item : json) Read(item, value.emplace_back());
   } else if constexpr (kIsA<T, OrderedMap>) {
-    Require(json.is_object(), "a map");
+    Require(json.is_object(), "映射");
     for (const auto& item : json.items()) Read(item.value(), value[item.key()]);
   } else {
-    Require(json.is_object(), "a record");
+    Require(json.is_object(), "记录");
     Members(value, [&json](const char* name, auto& member) {
       if (json.contains(name)) Read(json[name], member);
     });
@@ -121,7 +120,7 @@ void Read(const Json& json, T& value) {
 
 // An ordered object copies its members as it grows, recursively; bound what that can cost.
 bool RefuseDeepNesting(int depth, Json::parse_event_t /*event*/, Json& /*parsed*/) {
-  Require(depth < 64, "less nesting");
+  Require(depth < 64, "更少的嵌套");
   return true;
 }
 

@@ -15,12 +15,11 @@ std::optional<std::string> GameSubData::FaultOf(const Zubworks::SaveValues& valu
   const auto text = values.find(kKey);
   const bool entered = values.contains(kLevelKey);
   if (text == values.end()) {
-    return entered ? std::optional<std::string>("a level was entered, but there is no record")
-                   : std::nullopt;
+    return entered ? std::optional<std::string>("已进入过关卡，却没有进度记录") : std::nullopt;
   }
   std::string error;
   if (GameData::FromJson(text->second, error)) return std::nullopt;
-  return "the progress record cannot be read: " + error;
+  return "进度记录无法读取：" + error;
 }
 
 void GameSubData::NewGame() {

@@ -57,7 +57,7 @@ void SaveDataForSettingsStore::OnDeleteSaveFileHandle() { StoredSettings::Delete
 
 void SaveDataForSettingsStore::OnSaveDataHandle(Text slotName, const SlotSaveParam* saveParam) {
   if (!StoredSettings::Save()) {
-    SaveFail("the stored settings cannot be written", slotName);
+    SaveFail("无法写入存储的设置", slotName);
     return;
   }
   SaveSuccess(slotName);

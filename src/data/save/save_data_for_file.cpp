@@ -32,7 +32,7 @@ std::optional<SaveValues> Decode(Text bytes) {
 
 Text CheckedName(Text name) {
   if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
-    throw FileError("a slot name or user id may hold no path separator or NUL");
+    throw FileError("槽名或用户 id 不能含有路径分隔符或 NUL");
   }
   return name;
 }
@@ -169,7 +169,7 @@ void SaveDataForFile::OnSaveDataHandle(Text slotName, const SlotSaveParam* saveP
   const auto failure = FailureOf([&] {
     const std::string path = GetFilePath(slotName);
     if (slotName.empty() && !HasDataPrepared() && Files::Exists(path)) {
-      throw FileError(path + " was never loaded, so it is not overwritten");
+      throw FileError(path + " 从未读取过，因此不会覆盖");
     }
     json = JsonData();
     WriteFile(FolderPath(), path, StringToBytes(json));
@@ -207,7 +207,7 @@ std::shared_ptr<const Image> SaveDataForFile::LoadSlotCapture(Text slotName) con
     const std::optional<std::string> bytes = Files::ReadIfExists(GetCapturePath(slotName));
     if (!bytes) return nullptr;
     std::optional<Image> image = DecodeImage(*bytes);
-    if (!image) throw Error("not a PNG or JPEG picture");
+    if (!image) throw Error("不是 PNG 或 JPEG 图片");
     return std::make_shared<Image>(std::move(*image));
   } catch (const Error& error) {
     Log::Error("截图读取失败：{}===={}", slotName, error.what());
@@ -216,7 +216,7 @@ std::shared_ptr<const Image> SaveDataForFile::LoadSlotCapture(Text slotName) con
 }
 
 void SaveDataForFile::SaveSlotCapture(Text slotName, const Image& icon) const {
-  if (icon.Empty()) throw Error("the slot's picture is empty");
+  if (icon.Empty()) throw Error("槽的截图是空的");
   WriteFile(CaptureFolder(), GetCapturePath(slotName), EncodePng(icon));
 }
 
@@ -247,7 +247,7 @@ std::optional<std::string> SaveDataForFile::FaultOf(Text bytes, bool checked) co
   }
   // What a crash of the machine leaves: zeros, or a text with no object in it.
   if (values.empty() && json.find('{') == std::string::npos && !NewestGoodBackup().empty()) {
-    return "the file holds no data, but a backup does";
+    return "文件中没有数据，备份中却有";
   }
   return std::nullopt;
 }

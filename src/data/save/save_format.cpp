@@ -15,13 +15,13 @@ constexpr int kLongestPrefix = 5;
 uint64_t TakeLength(std::string_view& bytes) {
   uint64_t length = 0;
   for (int group = 0; group < kLongestPrefix; ++group) {
-    if (bytes.empty()) throw SaveFormatError("the file ends inside its length prefix");
+    if (bytes.empty()) throw SaveFormatError("文件在长度前缀中途结束");
     const auto byte = static_cast<uint8_t>(bytes.front());
     bytes.remove_prefix(1);
     length |= uint64_t{byte & 0x7Fu} << (7 * group);
     if (byte < 0x80) return length;
   }
-  throw SaveFormatError("the length prefix is longer than 5 bytes");
+  throw SaveFormatError("长度前缀超过 5 个字节");
 }
 
 // Each longest run of bytes that starts a character but does not finish it becomes one U+FFFD.
@@ -45,7 +45,7 @@ std::string StringToBytes(std::string_view text) {
 std::string BytesToString(std::string_view bytes) {
   const uint64_t length = TakeLength(bytes);
   if (length > INT32_MAX || length > bytes.size()) {
-    throw SaveFormatError("the length prefix points past the end of the file");
+    throw SaveFormatError("长度前缀超出了文件末尾");
   }
   return RepairUtf8(bytes.substr(0, length));
 }
@@ -61,8 +61,7 @@ std::string ValuesToJson(const SaveValues& values) {
 SaveValues JsonToValues(std::string_view json) {
   if (json.empty()) return {};
   // The parser would take a zero byte for the end, and so accept a half-blanked text.
-  if (json.find('\0') != std::string_view::npos)
-    throw SaveFormatError("the text holds a zero byte");
+  if (json.find('\0') != std::string_view::npos) throw SaveFormatError("文本中含有零字节");
   nlohmann::json object;
   try {
     object = nlohmann::json::parse(json);
@@ -70,13 +69,12 @@ SaveValues JsonToValues(std::string_view json) {
     throw SaveFormatError(error.what());
   }
   if (object.is_null()) return {};
-  if (!object.is_object()) throw SaveFormatError("the text is not a JSON object");
+  if (!object.is_object()) throw SaveFormatError("文本不是 JSON 对象");
 
   SaveValues values;
   for (const auto& member : object.items()) {
     const nlohmann::json& value = member.value();
-    if (value.is_structured())
-      throw SaveFormatError("the value of " + member.key() + " is no text");
+    if (value.is_structured()) throw SaveFormatError("“" + member.key() + "”的值不是文本");
     std::string& text = values[member.key()];
     if (!value.is_null()) text = value.is_string() ? value.get<std::string>() : value.dump();
   }

@@ -24,7 +24,7 @@ Routine Download(std::string url, ConfigLoader::ReadCfgHandle handler) {
 Routine ReadPackaged(std::string path, ConfigLoader::ReadCfgHandle handler) {
   co_await NextFrame();
   const std::optional<std::string> text = Content::Read(path);
-  Answer(text ? HttpReply{.text = *text} : HttpReply{.error = "no packaged file " + path}, handler);
+  Answer(text ? HttpReply{.text = *text} : HttpReply{.error = "没有打包的文件 " + path}, handler);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct Place {
     Log::Error("{}:{}: {}", file, row == lines.end() ? 1 : row - lines.begin() + 1, mistake);
   }
   void NeedPicture(Text name) const {
-    if (!Picture::Load(name)) Report("no picture " + name);
+    if (!Picture::Load(name)) Report("没有图片 " + name);
   }
 
   std::string table;
@@ -60,7 +60,7 @@ class TableCheck {
 
   void NeedText(const Place& user, Text key) const {
     for (const auto& [file, table] : texts_) {
-      if (table.GetText(key).empty()) user.Report(fmt::format("no text {} in {}", key, file));
+      if (table.GetText(key).empty()) user.Report(fmt::format("{1} 中没有文本 {0}", key, file));
     }
   }
 
@@ -86,7 +86,7 @@ class TableCheck {
     const auto rows = CSV::ParseCSV(Content::Read("Config/" + table + ".csv").value_or(""), ',');
     for (const CSV::Cells& row : rows) {
       if (row.size() > rows[0].size() && !row[0].starts_with('#')) {
-        Place{table, row[0]}.Report("more cells than columns; quote a text that holds a comma");
+        Place{table, row[0]}.Report("单元格多于列；含逗号的文本请加引号");
       }
     }
   }
@@ -97,7 +97,7 @@ class TableCheck {
       const Place place{"achievement", Number(id)};
       const AchievementVO row = ConfigManager::GetAchievementConfig(id);
       if (!row.inited) {
-        place.Report("no row for " + EnumName(id));
+        place.Report("没有对应的行：" + EnumName(id));
         continue;
       }
       NeedText(place, row.title);
@@ -112,7 +112,7 @@ class TableCheck {
       for (Text page : row.OpenBooks) {
         unlocked.push_back(page);
         if (ConfigManager::bookCfg().GetData(page).inited) continue;
-        Place{"bookUnlock", row.id}.Report("no diary page " + page);
+        Place{"bookUnlock", row.id}.Report("没有日记页 " + page);
       }
     }
     for (const BookVO& row : ConfigManager::bookCfg().GetConfigList()) {
@@ -124,7 +124,7 @@ class TableCheck {
         if (!key.empty()) place.NeedPicture("Book/" + key);
       }
       if (!row.OpenDefault && std::count(unlocked.begin(), unlocked.end(), row.id) == 0) {
-        place.Report("nothing unlocks this page");
+        place.Report("没有任何东西解锁这一页");
       }
     }
   }
@@ -133,7 +133,7 @@ class TableCheck {
   static void CheckLevels() {
     for (const LevelVO& row : ConfigManager::levelCfg().GetConfigList()) {
       const std::string scene = ZubSceneManager::ExchangeSceneName(row.id);
-      if (!Scenes::Exists(scene)) Place{"level", row.id}.Report("no scene " + scene);
+      if (!Scenes::Exists(scene)) Place{"level", row.id}.Report("没有场景 " + scene);
     }
   }
 
@@ -142,7 +142,7 @@ class TableCheck {
       const Place place{"photo", row.id};
       NeedText(place, row.story);
       const std::string jigsaw = fmt::format("Template/Photo/{}", row.id);
-      if (!Content::Exists(jigsaw + ".yaml")) place.Report("no jigsaw " + jigsaw);
+      if (!Content::Exists(jigsaw + ".yaml")) place.Report("没有拼图 " + jigsaw);
       const std::string stem = fmt::format("Photo/{0}/{0}", row.id);
       place.NeedPicture(stem);
       place.NeedPicture(stem + "_icon");
@@ -151,14 +151,14 @@ class TableCheck {
         place.NeedPicture(fmt::format("{}_{}", stem, piece));
         std::erase(unknown, fmt::format("{}_{}", row.id, piece));
       }
-      for (Text piece : unknown) place.Report("the photo has no piece " + piece);
+      for (Text piece : unknown) place.Report("照片没有碎片 " + piece);
     }
   }
 
   // Pictures that code names by an id, so that no scene file would miss them.
   static void CheckPicturesOfIds() {
     const auto need = [](Text name) {
-      if (!Picture::Load(name)) Log::Error("{}.svg:1: no picture {}", Split(name, '/')[0], name);
+      if (!Picture::Load(name)) Log::Error("{}.svg:1: 没有图片 {}", Split(name, '/')[0], name);
     };
     for (const PropId id : EnumValues<PropId>()) {
       if (id == PropId::PROP_NONE) continue;

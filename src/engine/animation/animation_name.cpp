@@ -29,8 +29,8 @@ void AnimationName::Read(Reader& reader, const Data& data) {
       if (skeleton->Asset()->FindAnimation(data.text)) return;
     }
     if (skeletons.empty()) return;
-    reader.Fail(data, fmt::format("the skeleton of {} has no animation \"{}\"",
-                                  skeletons.back()->Owner().Name(), data.text));
+    reader.Fail(data,
+                fmt::format("{} 的骨骼没有动画“{}”", skeletons.back()->Owner().Name(), data.text));
   });
 }
 

@@ -61,7 +61,7 @@ void Curve::Read(Reader& reader, const Data& data) {
     keys_.clear();
     return reader.Read(data, ease_);
   }
-  if (data.items.empty()) return reader.Fail(data, "a curve needs a key");
+  if (data.items.empty()) return reader.Fail(data, "曲线至少需要一个关键帧");
 
   std::vector<Key> keys;
   bool previousIsCorner = false;
@@ -70,13 +70,13 @@ void Curve::Read(Reader& reader, const Data& data) {
     if (item.IsList()) reader.Read(item, numbers);
     const bool isCorner = numbers.size() == 2;
     if (!isCorner && numbers.size() != 4) {
-      return reader.Fail(item, "a curve key is [time, value] or [time, value, inSlope, outSlope]");
+      return reader.Fail(item, "曲线关键帧应为 [time, value] 或 [time, value, inSlope, outSlope]");
     }
     numbers.resize(4);
     Key key{numbers[0], numbers[1], numbers[2], numbers[3]};
     if (!keys.empty()) {
       Key& previous = keys.back();
-      if (key.time <= previous.time) return reader.Fail(item, "a curve's times must rise");
+      if (key.time <= previous.time) return reader.Fail(item, "曲线的时间必须递增");
       const float straight = (key.value - previous.value) / (key.time - previous.time);
       if (previousIsCorner) previous.outSlope = straight;
       if (isCorner) key.inSlope = straight;

@@ -74,7 +74,7 @@ void Skeleton::SetAnimationName(const std::string& name) {
 }
 
 Skeleton::Track& Skeleton::TrackAt(int index) {
-  if (index < 0 || index >= kMaxTracks) throw Error(fmt::format("There is no track {}", index));
+  if (index < 0 || index >= kMaxTracks) throw Error(fmt::format("没有轨道 {}", index));
   InitializeOnce();
   if (index >= std::ssize(tracks_)) tracks_.resize(index + 1);
   return tracks_[index];
@@ -267,14 +267,14 @@ Skeleton::Slot* Skeleton::FindSlot(std::string_view bone) {
 Affine Skeleton::BoneTransform(std::string_view bone) {
   Pose();
   const int index = playing_ ? playing_->FindBone(bone) : -1;
-  if (index < 0) throw Error(fmt::format("{} has no bone \"{}\"", Owner().Path(), bone));
+  if (index < 0) throw Error(fmt::format("{} 没有骨头“{}”", Owner().Path(), bone));
   return bones_[index].toObject;
 }
 
 float Skeleton::BoneAlpha(std::string_view bone) {
   Pose();
   const int index = playing_ ? playing_->FindBone(bone) : -1;
-  if (index < 0) throw Error(fmt::format("{} has no bone \"{}\"", Owner().Path(), bone));
+  if (index < 0) throw Error(fmt::format("{} 没有骨头“{}”", Owner().Path(), bone));
   return bones_[index].alpha;
 }
 

@@ -52,7 +52,7 @@ void SkeletonAsset::Read(Reader& reader, const Data& data) {
   if (!data.IsScalar()) {
     data_ = std::make_shared<SkeletonData>(ReadSkeleton(reader, data));
   } else if (*this = Load(data.text); !data_) {
-    return reader.Fail(data, "there is no skeleton \"" + data.text + "\"");
+    return reader.Fail(data, "没有骨骼“" + data.text + "”");
   }
   // Each object wants the pictures for itself, so that one that starts hidden, such as a story's
   // later shot, does not hold a large one's pixels before it shows.

@@ -109,7 +109,7 @@ class SkeletonReader {
       } else if (entry.key == "mix") {
         reader_.Read(entry, skeleton_.mix);
       } else if (entry.key != "origin" && entry.key != "bones" && entry.key != "animations") {
-        Fail(entry, "a skeleton has no field \"{}\"", entry.key);
+        Fail(entry, "骨骼没有字段“{}”", entry.key);
       }
     }
     if (const Data* bones = data.Find("bones"); bones && !bones->IsNull()) {
@@ -141,19 +141,19 @@ class SkeletonReader {
 
   void ReadBone(const Data& item) {
     if (!item.IsScalar() && (!item.IsMap() || item.items.size() != 1)) {
-      return Fail(item, "a bone is NAME, NAME: PARENT or NAME: {{ ... }}");
+      return Fail(item, "骨头应写作 NAME、NAME: PARENT 或 NAME: {{ ... }}");
     }
     Bone bone;
     Draft draft;
     bone.name = item.IsScalar() ? item.text : item.items[0].key;
     if (skeleton_.FindBone(bone.name) >= 0 || IsAnimationField(bone.name)) {
-      return Fail(item, "the name \"{}\" is taken", bone.name);
+      return Fail(item, "名称“{}”已被占用", bone.name);
     }
     const Data* details = item.IsMap() ? &item.items[0] : nullptr;
     if (details && details->IsScalar()) draft.parent = details;
     const Data* picture = details ? details->Find("picture") : nullptr;
     Attach(bone, picture && !picture->IsNull() ? *picture : Data::Scalar(bone.name, item.where));
-    if (details && details->IsList()) Fail(*details, "expected a parent's name or {{ ... }}");
+    if (details && details->IsList()) Fail(*details, "应为父骨头的名称或 {{ ... }}");
     if (details && details->IsMap()) {
       for (const Data& field : details->items) ReadBoneField(field, bone, draft);
     }
@@ -173,7 +173,7 @@ class SkeletonReader {
       const BonePose value = ReadValue(field, channels, bone);
       for (const Channel channel : channels) bone.rest.values[channel] = value.values[channel];
     } else {
-      Fail(field, "a bone has no field \"{}\"", field.key);
+      Fail(field, "骨头没有字段“{}”", field.key);
     }
   }
 
@@ -205,7 +205,7 @@ class SkeletonReader {
       int parent = name ? FindBone(*name, name->text) : 0;
       for (int above = parent; above > 0; above = bones[above].parent) {
         if (above != static_cast<int>(i)) continue;
-        Fail(*name, "the bone \"{}\" would hang on itself", bones[i].name);
+        Fail(*name, "骨头“{}”会挂在它自己身上", bones[i].name);
         parent = 0;
         break;
       }
@@ -221,7 +221,7 @@ class SkeletonReader {
 
   int FindBone(const Data& where, const std::string& name) {
     const int index = skeleton_.FindBone(name);
-    if (index < 0) Fail(where, "there is no bone \"{}\"", name);
+    if (index < 0) Fail(where, "没有骨头“{}”", name);
     return index;
   }
 
@@ -289,7 +289,7 @@ class SkeletonReader {
     if (const Data* written = data.Find("length")) {
       float length = 0;
       reader_.Read(*written, length);
-      if (length < 0) Fail(*written, "a length cannot be negative");
+      if (length < 0) Fail(*written, "长度不能为负");
       Stretch(animation, std::max(length, 0.f));
     } else if (animation.length == 0) {
       animation.length = ImpliedLength(data);
@@ -307,7 +307,7 @@ class SkeletonReader {
       if (entry.key != "like" && entry.key != "after" && entry.key != "reverse") continue;
       const Animation* earlier = skeleton_.FindAnimation(entry.text);
       if (!earlier) {
-        Fail(entry, "there is no animation \"{}\" before this one", entry.text);
+        Fail(entry, "此前没有动画“{}”", entry.text);
         continue;
       }
       Animation animation = *earlier;
@@ -326,7 +326,7 @@ class SkeletonReader {
   std::optional<float> ReadTime(const Data& entry, float earliest, float length) {
     const std::optional<float> time = TimeOf(entry);
     if (time && *time >= earliest && *time <= length) return time;
-    Fail(entry, "expected a time from {} to {}, not \"{}\"", earliest, length, entry.key);
+    Fail(entry, "应为 {} 到 {} 之间的时间，而不是“{}”", earliest, length, entry.key);
     return std::nullopt;
   }
 
@@ -356,7 +356,7 @@ class SkeletonReader {
 
   void ReadKeys(const Data& data, int boneIndex, Ease ease, Animation& animation) {
     const std::vector<Channel> channels = ChannelsOf(data.key);
-    if (channels.empty()) return Fail(data, "there is no channel \"{}\"", data.key);
+    if (channels.empty()) return Fail(data, "没有通道“{}”", data.key);
     Bone& bone = skeleton_.bones[boneIndex];
     const bool isPicture = channels[0] == BonePose::Picture;
 

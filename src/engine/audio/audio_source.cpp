@@ -14,7 +14,7 @@ Mixer::Levels Centred(float volume) { return {Clamp01(volume), Clamp01(volume), 
 void AudioClip::Read(Reader& reader, const Data& data) {
   if (!reader.Expect(data, Data::Kind::Scalar)) return;
   const std::string path = Clip::PathOf(data.text);
-  if (!Content::Exists(path)) return reader.Fail(data, "there is no sound clip " + path);
+  if (!Content::Exists(path)) return reader.Fail(data, "没有声音片段 " + path);
   name = data.text;
 }
 

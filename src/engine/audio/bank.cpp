@@ -61,16 +61,16 @@ void SoundEvent::Read(Reader& reader, const Data& data) {
     const auto outOfOrder = [](Vec2 a, Vec2 b) { return a.x >= b.x; };
     if (std::adjacent_find(action.curve.begin(), action.curve.end(), outOfOrder) !=
         action.curve.end()) {
-      return reader.Fail(item, "the points of a curve must go from left to right");
+      return reader.Fail(item, "曲线的点必须从左到右排列");
     }
     if (action.parameter.empty() != action.curve.empty()) {
-      return reader.Fail(item, "`parameter` and `curve` go together");
+      return reader.Fail(item, "`parameter` 与 `curve` 须同时给出");
     }
     if (action.by.empty() != action.cases.empty()) {
-      return reader.Fail(item, "`by` and `cases` go together");
+      return reader.Fail(item, "`by` 与 `cases` 须同时给出");
     }
     if (action.volume < 0 || action.fade < 0 || action.vary < 0 || action.vary > 0.5f) {
-      return reader.Fail(item, "`volume` and `fade` start at 0, and `vary` runs from 0 to 0.5");
+      return reader.Fail(item, "`volume` 与 `fade` 从 0 起，`vary` 在 0 到 0.5 之间");
     }
     actions.push_back(std::move(action));
   });
@@ -98,7 +98,7 @@ std::shared_ptr<const SoundBank> SoundBank::Load(std::string_view name) {
   const std::string path = fmt::format("Banks/{}.bank.yaml", name);
   const Data* data = Content::ReadData(path);
   if (!data) {
-    if (!Content::Exists(path)) Log::Error("{}: the sound bank is missing", path);
+    if (!Content::Exists(path)) Log::Error("{}：缺少声音库", path);
     return nullptr;
   }
   auto bank = std::make_shared<SoundBank>();

@@ -36,7 +36,7 @@ bool Holds(const SoundBankSet& set, SoundKind kind, const std::string& name) {
 }
 
 std::string NotHeld(std::string_view kind, std::string_view name) {
-  return fmt::format("no sound bank holds the {} \"{}\"", kind, name);
+  return fmt::format("没有声音库包含{}“{}”", kind, name);
 }
 
 class BankChecker {
@@ -45,13 +45,13 @@ class BankChecker {
 
   void Check(const SoundBank& bank) {
     for (const auto& [id, bus] : bank.buses.entries) {
-      Expect(&SoundBank::parameters, "parameter", bus.value.volume, bus.where);
+      Expect(&SoundBank::parameters, "参数", bus.value.volume, bus.where);
     }
     for (const auto* table : {&bank.events, &bank.triggers}) {
       for (const auto& [id, event] : table->entries) {
         const auto [first, isNew] = defined_.try_emplace(id, event.where);
         if (!isNew) {
-          ReportContentError(event.where, event.name + " is also at " + first->second.Text());
+          ReportContentError(event.where, event.name + " 也在 " + first->second.Text());
         }
         for (const SoundAction& action : event.value.actions) Check(action);
       }
@@ -68,16 +68,16 @@ class BankChecker {
   void Check(const SoundAction& action) {
     for (const auto& buses :
          {action.stopBus, action.mute, action.unmute, {action.bus, action.duck}}) {
-      for (const std::string& bus : buses) Expect(&SoundBank::buses, "bus", bus, action.where);
+      for (const std::string& bus : buses) Expect(&SoundBank::buses, "辅助总线", bus, action.where);
     }
     for (const std::string& event : action.stop) {
-      Expect(&SoundBank::events, "event", event, action.where);
+      Expect(&SoundBank::events, "事件", event, action.where);
     }
-    Expect(&SoundBank::parameters, "parameter", action.parameter, action.where);
+    Expect(&SoundBank::parameters, "参数", action.parameter, action.where);
     for (const auto& [value, clips] : action.cases) {
       if (!set_.GroupHas(&SoundBank::states, action.by, value) &&
           !set_.GroupHas(&SoundBank::switches, action.by, value)) {
-        ReportContentError(action.where, NotHeld("state or switch", action.by + "/" + value));
+        ReportContentError(action.where, NotHeld("状态或开关", action.by + "/" + value));
       }
     }
     for (const std::string& clip : action.AllClips()) {
@@ -89,9 +89,9 @@ class BankChecker {
     const auto clip = std::make_shared<Clip>();
     if (auto bytes = Content::Read(path)) {
       clip->bytes = std::move(*bytes);
-      if (!ClipStream::Open(clip, false)) ReportContentError(where, path + " is damaged");
+      if (!ClipStream::Open(clip, false)) ReportContentError(where, path + " 已损坏");
     } else {
-      ReportContentError(where, "there is no sound clip " + path);
+      ReportContentError(where, "没有声音片段 " + path);
     }
   }
 
@@ -105,7 +105,7 @@ void CheckEventsPostedByCode(const SoundBankSet& set) {
     const std::vector<std::string> words = Split(line, ' ');
     if (words.size() != 3 || Holds(set, SoundKind::Event, words[2])) continue;
     ReportContentError({std::make_shared<std::string>(words[0]), ParseInt(words[1]).value_or(0)},
-                       NotHeld("event", words[2]));
+                       NotHeld("事件", words[2]));
   }
 }
 
@@ -115,7 +115,7 @@ void CheckSoundContent() {
   SoundBankSet& set = everyBank().emplace();
   for (std::string name : Content::List(kBankSuffix)) {
     if (!name.starts_with(kBankFolder)) {
-      ReportContentError({std::make_shared<std::string>(name), 1}, "banks belong in Banks/");
+      ReportContentError({std::make_shared<std::string>(name), 1}, "声音库应放在 Banks/ 中");
       continue;
     }
     name.erase(name.size() - kBankSuffix.size()).erase(0, kBankFolder.size());
@@ -127,12 +127,12 @@ void CheckSoundContent() {
 }
 
 std::string ReadSoundName(Reader& reader, const Data& data, SoundKind kind) {
-  static constexpr const char* kKinds[] = {"event",  "trigger", "parameter", "state",
-                                           "switch", "aux bus", "name"};
+  static constexpr const char* kKinds[] = {"事件", "触发器",   "参数", "状态",
+                                           "开关", "辅助总线", "名称"};
   if (!reader.Expect(data, Data::Kind::Scalar) || data.text.empty()) return {};
   const bool grouped = kind == SoundKind::State || kind == SoundKind::Switch;
   if (grouped && Split(data.text, '/').size() != 2) {
-    reader.Fail(data, "expected Group/Value");
+    reader.Fail(data, "应为 组/值");
     return {};
   }
   if (everyBank() && !Holds(*everyBank(), kind, data.text)) {

@@ -30,8 +30,7 @@ void detail::ThrowNone(const char* function) {
   // The compiler's name of `operator->` is the only way to name a type that may be incomplete.
   std::string_view type = function;
   if (const size_t at = type.find("T = "); at != type.npos) type.remove_prefix(at + 4);
-  throw Error("used an empty reference to " +
-              std::string(type.substr(0, type.find_first_of("];"))));
+  throw Error("使用了空引用：" + std::string(type.substr(0, type.find_first_of("];"))));
 }
 
 Tracked::Tracked() {

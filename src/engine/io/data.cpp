@@ -24,7 +24,7 @@ class TreeBuilder : public YAML::EventHandler {
     Add(Node(Data::Kind::Null, mark));
   }
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
-    throw YAML::ParserException(mark, "aliases are not supported; use a template");
+    throw YAML::ParserException(mark, "不支持别名；请使用模板");
   }
   void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
                 const std::string& value) override {
@@ -69,9 +69,9 @@ class TreeBuilder : public YAML::EventHandler {
     if (parent.data.IsMap() && !parent.key) {
       YAML::Mark mark;
       mark.line = data.where.line - 1;
-      if (!data.IsScalar()) throw YAML::ParserException(mark, "a key must be plain text");
+      if (!data.IsScalar()) throw YAML::ParserException(mark, "键必须是纯文本");
       if (parent.data.Find(data.text)) {
-        throw YAML::ParserException(mark, "the key '" + data.text + "' is repeated");
+        throw YAML::ParserException(mark, "键“" + data.text + "”重复了");
       }
       parent.key = std::move(data);
       return;

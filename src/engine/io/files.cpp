@@ -28,7 +28,7 @@ FileOperations& Operations() {
 }
 
 [[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
-  throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)));
+  throw FileError(fmt::format("无法{} {}：{}", action, path, std::strerror(error)));
 }
 
 bool MeansMissing(int error) { return error == ENOENT || error == ENOTDIR; }
@@ -37,7 +37,7 @@ std::optional<struct stat> Status(const std::string& path) {
   struct stat status;
   if (::stat(path.c_str(), &status) == 0) return status;
   if (MeansMissing(errno)) return std::nullopt;
-  Fail("examine", path);
+  Fail("查看", path);
 }
 
 class OpenFile {
@@ -45,7 +45,7 @@ class OpenFile {
   OpenFile(std::string path, int flags)
       : path_(std::move(path)),
         file_(Operations().Open(path_.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {
-    if (file_ < 0) Fail("open", path_);
+    if (file_ < 0) Fail("打开", path_);
   }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
@@ -56,10 +56,10 @@ class OpenFile {
   // Up to the size that the file has now: a link to an endless device must not fill the memory.
   std::string ReadAll() {
     struct stat status;
-    if (::fstat(file_, &status) != 0) Fail("examine", path_);
-    if (S_ISDIR(status.st_mode)) Fail("read", path_, EISDIR);
+    if (::fstat(file_, &status) != 0) Fail("查看", path_);
+    if (S_ISDIR(status.st_mode)) Fail("读取", path_, EISDIR);
     if (!S_ISREG(status.st_mode)) {
-      throw NotAFileError(fmt::format("cannot read {}: it is not a regular file", path_));
+      throw NotAFileError(fmt::format("无法读取 {}：它不是普通文件", path_));
     }
     std::string bytes(static_cast<size_t>(status.st_size), '\0');
     size_t done = 0;
@@ -67,7 +67,7 @@ class OpenFile {
       const long count = Operations().Read(file_, bytes.data() + done, bytes.size() - done);
       if (count == 0) break;
       if (count > 0) done += count;
-      if (count < 0 && errno != EINTR) Fail("read", path_);
+      if (count < 0 && errno != EINTR) Fail("读取", path_);
     }
     bytes.resize(done);
     return bytes;
@@ -77,14 +77,14 @@ class OpenFile {
     while (!bytes.empty()) {
       long count = Operations().Write(file_, bytes.data(), bytes.size());
       if (count > 0) bytes.remove_prefix(count);
-      if (count < 0 && errno != EINTR) Fail("write", path_);
+      if (count < 0 && errno != EINTR) Fail("写入", path_);
     }
   }
 
   void SyncAndClose() {
     // EINVAL: this file system cannot sync such a file, so there is nothing to wait for.
-    if (Operations().Sync(file_) != 0 && errno != EINVAL) Fail("sync", path_);
-    if (Operations().Close(std::exchange(file_, -1)) != 0) Fail("close", path_);
+    if (Operations().Sync(file_) != 0 && errno != EINVAL) Fail("同步", path_);
+    if (Operations().Close(std::exchange(file_, -1)) != 0) Fail("关闭", path_);
   }
 
  private:
@@ -99,7 +99,7 @@ std::vector<std::string> List(const std::string& folder, bool folders) {
     std::error_code brokenLink;
     if (it->is_directory(brokenLink) == folders) paths.push_back(it->path());
   }
-  if (error) Fail("list", folder, error.value());
+  if (error) Fail("列出", folder, error.value());
   std::sort(paths.begin(), paths.end());
   return paths;
 }
@@ -150,12 +150,12 @@ void Files::Append(const std::string& path, std::string_view bytes) {
 void Files::Copy(const std::string& from, const std::string& to) { Replace(to, Read(from)); }
 
 void Files::Move(const std::string& from, const std::string& to) {
-  if (Operations().Rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
+  if (Operations().Rename(from.c_str(), to.c_str()) != 0) Fail("替换", to);
   OpenFile(FolderOf(FullPath(to)), O_RDONLY | O_DIRECTORY).SyncAndClose();
 }
 
 void Files::Delete(const std::string& path) {
-  if (Operations().Unlink(path.c_str()) != 0 && !MeansMissing(errno)) Fail("delete", path);
+  if (Operations().Unlink(path.c_str()) != 0 && !MeansMissing(errno)) Fail("删除", path);
 }
 
 int Files::DeleteLeftovers(const std::string& folder, const std::string& prefix) {
@@ -186,7 +186,7 @@ void Files::CreateFolder(const std::string& path) {
     level /= name;
     if (FolderExists(level) || Operations().MakeFolder(level.c_str()) == 0) continue;
     const int error = errno;
-    if (!FolderExists(level)) Fail("create the folder", level, error);
+    if (!FolderExists(level)) Fail("创建文件夹", level, error);
   }
 }
 
@@ -194,7 +194,7 @@ void Files::DeleteFolder(const std::string& path, bool recursive) {
   if (!FolderExists(path)) return;
   std::error_code error;
   recursive ? fs::remove_all(path, error) : fs::remove(path, error);
-  if (error) Fail("delete the folder", path, error.value());
+  if (error) Fail("删除文件夹", path, error.value());
 }
 
 std::vector<std::string> Files::ListFiles(const std::string& folder) { return List(folder, false); }
@@ -205,14 +205,14 @@ std::vector<std::string> Files::ListFolders(const std::string& folder) {
 
 int64_t Files::ModifiedTime(const std::string& path) {
   auto status = Status(path);
-  if (!status) Fail("examine", path, ENOENT);
+  if (!status) Fail("查看", path, ENOENT);
   return status->st_mtim.tv_sec * int64_t{1'000'000'000} + status->st_mtim.tv_nsec;
 }
 
 std::string Files::FullPath(const std::string& path) {
   std::error_code error;
   fs::path full = fs::absolute(path, error);
-  if (error) Fail("locate", path, error.value());
+  if (error) Fail("定位", path, error.value());
   return full.lexically_normal();
 }
 

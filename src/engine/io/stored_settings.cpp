@@ -40,7 +40,7 @@ struct Store {
   bool Save() {
     if (!changed || folder.empty()) return true;
     try {
-      if (unreadable) throw FileError(path + " could not be read, so it is kept");
+      if (unreadable) throw FileError(path + " 无法读取，因此保留原样");
       Files::CreateFolder(folder);
       Files::Replace(path, values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
     } catch (const FileError& error) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "thirtyone-XXXXXX") {
-  if (!mkdtemp(path_.data())) throw FileError("cannot create the folder " + path_);
+  if (!mkdtemp(path_.data())) throw FileError("无法创建文件夹 " + path_);
 }
 
 TempFolder::~TempFolder() {

@@ -67,11 +67,11 @@ bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
 
 const char* PolygonFault(std::span<const Vec2> outline) {
   const size_t count = outline.size();
-  if (count < 3) return "a polygon needs at least three points";
+  if (count < 3) return "多边形至少需要三个点";
   for (const Vec2 point : outline) {
-    if (std::count(outline.begin(), outline.end(), point) > 1) return "the polygon repeats a point";
+    if (std::count(outline.begin(), outline.end(), point) > 1) return "多边形有重复的点";
     if (!(std::abs(point.x) <= kMaxCoordinate && std::abs(point.y) <= kMaxCoordinate)) {
-      return "a point of the polygon is out of range";
+      return "多边形有一个点超出范围";
     }
   }
   double twiceArea = 0;
@@ -82,11 +82,11 @@ const char* PolygonFault(std::span<const Vec2> outline) {
     // Edges that share a corner with this one cannot cross it.
     for (size_t j = i + 2; j < (i == 0 ? count - 1 : count); ++j) {
       if (SegmentsCross(from, to, outline[j], outline[(j + 1) % count])) {
-        return "the polygon crosses itself";
+        return "多边形自相交";
       }
     }
   }
-  return std::abs(twiceArea) < 1e-9 ? "the polygon has no area" : nullptr;
+  return std::abs(twiceArea) < 1e-9 ? "多边形没有面积" : nullptr;
 }
 
 }  // namespace engine

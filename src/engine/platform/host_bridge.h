@@ -12,7 +12,7 @@ class HostBridge {
  public:
   // False when the call reached nobody, as always on this platform.
   static bool Call(std::string_view method) {
-    Log::Warning("there is no host activity on this platform to call {} on", method);
+    Log::Warning("此平台没有宿主活动，无法调用 {}", method);
     return false;
   }
 };

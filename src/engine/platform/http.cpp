@@ -89,19 +89,19 @@ struct HttpRequest::Transfer {
     if (!finished) return std::nullopt;
 
     const CURLcode result = finished->data.result;
-    if (result == CURLE_WRITE_ERROR) return HttpReply{.error = "The reply is too large"};
+    if (result == CURLE_WRITE_ERROR) return HttpReply{.error = "回复过大"};
     if (result != CURLE_OK) return HttpReply{.error = curl_easy_strerror(result)};
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     return HttpReply{static_cast<int>(status), std::move(body),
-                     status / 100 == 2 ? "" : fmt::format("HTTP status {}", status)};
+                     status / 100 == 2 ? "" : fmt::format("HTTP 状态 {}", status)};
   }
 };
 
 HttpRequest::HttpRequest(const std::string& url, HttpLimits limits) {
   const std::string scheme = PartOfUrl(url, CURLUPART_SCHEME);
   if (scheme != "http" && scheme != "https") {
-    reply_.error = "Not an http or https address";
+    reply_.error = "不是 http 或 https 地址";
   } else if (state().server) {
     reply_ = state().server(url);
   } else {

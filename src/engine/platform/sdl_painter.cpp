@@ -60,7 +60,7 @@ class SdlPainter final : public WindowPainter {
     // more. Nothing here needs a depth buffer.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     renderer_.reset(SDL_CreateRenderer(&window, -1, 0));
-    if (!renderer_) throw Error(std::string("cannot draw on the window: ") + SDL_GetError());
+    if (!renderer_) throw Error(std::string("无法在窗口上绘制：") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     partCopy_ = FindPartCopy(window, *renderer_);
     canKeep_ = !partCopy_ && SDL_RenderTargetSupported(renderer_.get());
@@ -207,7 +207,7 @@ class SdlPainter final : public WindowPainter {
     if (!canKeep_) return;
     kept_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                   SDL_TEXTUREACCESS_TARGET, output.width, output.height));
-    if (!kept_) return Log::Warning("painting every frame whole: {}", SDL_GetError());
+    if (!kept_) return Log::Warning("每帧整幅重绘：{}", SDL_GetError());
     SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
   }

@@ -69,7 +69,7 @@ struct VideoSystem {
     SDL_SetHint(SDL_HINT_VIDEODRIVER,
                 std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
     if (SDL_InitSubSystem(kSubsystems) != 0) {
-      throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
+      throw std::runtime_error(std::string("没有可打开窗口的显示器：") + SDL_GetError());
     }
   }
   ~VideoSystem() { SDL_QuitSubSystem(kSubsystems); }
@@ -83,7 +83,7 @@ class SdlWindow final : private VideoSystem, public Window {
                                SDL_WINDOWPOS_CENTERED, ScreenSize().width, ScreenSize().height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                    (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!window_) throw std::runtime_error(std::string("无法打开窗口：") + SDL_GetError());
     SDL_StopTextInput();  // on by default, and an input method would swallow the game's keys
   }
 

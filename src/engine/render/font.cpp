@@ -112,7 +112,7 @@ Font Font::Named(std::string_view name) {
 void Font::Read(Reader& reader, const Data& data) {
   if (!reader.Expect(data, Data::Kind::Scalar)) return;
   *this = Named(data.text);
-  if (!*this) reader.Fail(data, "there is no font \"" + data.text + "\"");
+  if (!*this) reader.Fail(data, "没有字体“" + data.text + "”");
 }
 
 Font::Glyph Font::Find(char32_t character) const {

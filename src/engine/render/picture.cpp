@@ -18,7 +18,7 @@ const PictureHeader& HeaderOf(const std::shared_ptr<Texture>& texture) {
 }
 
 Texture& Required(const std::shared_ptr<Texture>& texture) {
-  if (!texture) throw Error("an empty picture has no pixels");
+  if (!texture) throw Error("空图片没有像素");
   return *texture;
 }
 
@@ -54,7 +54,7 @@ void Picture::ReadName(Reader& reader, const Data& data) {
   } catch (const Error& error) {
     return reader.Fail(data, error.what());
   }
-  if (!texture_) reader.Fail(data, "there is no picture \"" + data.text + "\"");
+  if (!texture_) reader.Fail(data, "没有图片“" + data.text + "”");
 }
 
 void Picture::Want(Reader& reader, const Location& where) const {

@@ -119,7 +119,7 @@ std::shared_ptr<Texture> Texture::Open(std::string_view name) {
   const auto file = Content::Locate(std::string(name).append(PictureHeader::kExtension));
   if (!file) return nullptr;
   const auto header = PictureHeader::Parse(ReadBytes(*file, PictureHeader::kMaxLength));
-  if (!header) throw Error("the picture \"" + std::string(name) + "\" is damaged");
+  if (!header) throw Error("图片“" + std::string(name) + "”已损坏");
   auto texture = std::make_shared<Texture>(std::string(name), *file, *header);
   opened()[std::string(name)] = texture;
   return texture;
@@ -189,7 +189,7 @@ const Image& Texture::Pixels(int level) {
     job->Run();
     if (!job->image) {
       const Location itself{std::make_shared<const std::string>(file_), 1};
-      ReportContentError(where_.file ? where_ : itself, "the picture \"" + name_ + "\" is damaged");
+      ReportContentError(where_.file ? where_ : itself, "图片“" + name_ + "”已损坏");
       job->image.emplace(1, 1);
       file_.clear();  // Said once is enough.
     }

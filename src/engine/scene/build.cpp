@@ -42,7 +42,7 @@ class Builder {
     const size_t mark = data.key.find('#');
     const std::string name = data.key.substr(0, mark);
     const TypeInfo* type = World::Get().types->Find(name);
-    if (!type || !type->create) return reader.Fail(data, fmt::format("there is no class {}", name));
+    if (!type || !type->create) return reader.Fail(data, fmt::format("没有类 {}", name));
     std::string alias = mark == std::string::npos ? "" : data.key.substr(mark + 1);
     unfilled_.emplace_back(&World::Attach(object, *type, std::move(alias)), &data);
   }
@@ -65,10 +65,10 @@ class Builder {
     } else if (data.key == "tag") {
       object.SetTag(read(std::string()));
       if (!IsDeclaredTag(object.Tag())) {
-        reader.Fail(data, fmt::format("Layers.asset.yaml declares no tag '{}'", object.Tag()));
+        reader.Fail(data, fmt::format("Layers.asset.yaml 未声明标签“{}”", object.Tag()));
       }
     } else if (data.key != "name" && data.key != "children") {
-      reader.Fail(data, fmt::format("an object has no '{}'", data.key));
+      reader.Fail(data, fmt::format("对象没有“{}”", data.key));
     }
   }
 

@@ -42,7 +42,7 @@ void Component::StartTimer(std::string_view method, float seconds) {
 
 void Component::RepeatTimer(std::string_view method, float first, float interval) {
   const MethodInfo* described = class_->FindMethod(method);
-  if (!described) return Log::Error("{} describes no method {} for a timer", class_->name, method);
+  if (!described) return Log::Error("{} 没有可供计时器调用的方法 {}", class_->name, method);
   timers().push_back({this, described, Time::Now() + first, interval});
 }
 
@@ -77,7 +77,7 @@ void RunTimers() {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!owner_->ActiveInHierarchy()) {
-    Log::Warning("{} on {} is inactive and starts no routine", class_->name, owner_->Path());
+    Log::Warning("{1} 上的 {0} 未激活，不启动协程", class_->name, owner_->Path());
     return {};
   }
   hostsRoutines_ = true;

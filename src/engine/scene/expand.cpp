@@ -115,7 +115,7 @@ void ReportUnbound(Data& data) {
   const std::string& text = data.text;
   if ((text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1]))) ||
       text.find("${") != text.npos) {
-    ReportContentError(data.where, fmt::format("'{}' names no parameter", text));
+    ReportContentError(data.where, fmt::format("“{}”没有指明参数", text));
     Assign(data, {.where = data.where});
   }
   for (Data& item : data.items) ReportUnbound(item);
@@ -151,7 +151,7 @@ void OverrideChildren(Data& object, std::vector<Data> children) {
       Take(child, "name");
       Override(*existing, std::move(child));
     } else if (name && name->text.find('/') != std::string::npos) {
-      ReportContentError(name->where, fmt::format("the template has no '{}'", name->text));
+      ReportContentError(name->where, fmt::format("模板中没有“{}”", name->text));
     } else {
       added.push_back(std::move(child));
     }
@@ -231,7 +231,7 @@ class Expander {
     if (const std::optional<Data> given = Take(object, "step")) reader_.Read(*given, step);
     if (const std::optional<Data> given = Take(object, "columns")) reader_.Read(*given, columns);
     if (!each.IsList() && !each.IsNull()) reader_.Read(each, count);
-    if (count > kMostCopies) return reader_.Fail(each, "too many copies");
+    if (count > kMostCopies) return reader_.Fail(each, "副本过多");
 
     // A key that only some of the items have is null for the others.
     Bindings absent;
@@ -259,13 +259,11 @@ class Expander {
   std::optional<Data> Instance(const Data& use, const Data& with) {
     const std::string file = use.text + ".yaml";
     if (std::find(using_.begin(), using_.end(), use.text) != using_.end()) {
-      reader_.Fail(use,
-                   fmt::format("templates use each other: {}, {}", Join(using_, ", "), use.text));
+      reader_.Fail(use, fmt::format("模板互相引用：{}, {}", Join(using_, ", "), use.text));
       return std::nullopt;
     }
     const Data* source = Content::ReadData(file);
-    if (!Content::Exists(file))
-      reader_.Fail(use, fmt::format("there is no template '{}'", use.text));
+    if (!Content::Exists(file)) reader_.Fail(use, fmt::format("没有模板“{}”", use.text));
     if (!source || !reader_.Expect(*source, Data::Kind::Map)) return std::nullopt;
 
     Data body = *source;
@@ -279,7 +277,7 @@ class Expander {
     using_.push_back(use.text);
     Expand(std::move(body), expanded);
     using_.pop_back();
-    if (expanded.size() > 1) reader_.Fail(*source, "a template is one object; repeat its children");
+    if (expanded.size() > 1) reader_.Fail(*source, "模板是一个对象；请重复它的子对象");
     if (expanded.empty()) return std::nullopt;
     return std::move(expanded.front());
   }
@@ -289,7 +287,7 @@ class Expander {
     Bindings bindings;
     for (const Data& given : with.items) {
       if (!params.Find(given.key)) {
-        reader_.Fail(given, fmt::format("{} has no parameter '{}'", use.text, given.key));
+        reader_.Fail(given, fmt::format("{} 没有参数“{}”", use.text, given.key));
       } else if (!given.IsNull()) {
         bindings[given.key] = given;
       }
@@ -297,7 +295,7 @@ class Expander {
     for (Data param : params.items) {
       if (bindings.contains(param.key)) continue;
       if (param.text == "required") {
-        reader_.Fail(use, fmt::format("{} needs the parameter '{}'", use.text, param.key));
+        reader_.Fail(use, fmt::format("{} 需要参数“{}”", use.text, param.key));
         return std::nullopt;
       }
       Substitute(param, bindings);  // A default may be made of other parameters.

@@ -71,7 +71,7 @@ void HandlerList::ReadEntry(Reader& reader, const Data& data) {
   const size_t bracket = text.find('(');
   const std::vector<std::string> names = Split(text.substr(0, bracket), '.');
   if (names.size() < 2 || names.size() > 3 || (bracket != text.npos && !text.ends_with(')'))) {
-    return reader.Fail(data, fmt::format("expected Object.Method(arguments), found '{}'", text));
+    return reader.Fail(data, fmt::format("应为 对象.方法(参数)，却是“{}”", text));
   }
   const auto args = ParseArguments(
       bracket == text.npos ? "" : text.substr(bracket + 1, text.size() - bracket - 2), data.where);
@@ -87,18 +87,18 @@ void HandlerList::ReadEntry(Reader& reader, const Data& data) {
   }
 
   const auto receivers = Receivers(*object, names.size() == 3 ? names[1] : "", method);
-  if (receivers.empty()) return reader.Fail(data, fmt::format("nothing answers to '{}'", text));
+  if (receivers.empty()) return reader.Fail(data, fmt::format("没有对象响应“{}”", text));
   if (receivers.size() > 1 && names.size() == 2) {
-    return reader.Fail(data, fmt::format("'{}' could mean {} or {}; name the class", text,
+    return reader.Fail(data, fmt::format("“{}”可能指 {} 或 {}；请写明类名", text,
                                          receivers[0]->Class().name, receivers[1]->Class().name));
   }
   Handler handler{.target = receivers[0], .method = receivers[0]->Class().FindMethod(method)};
   const auto& parameters = handler.method->parameters;
   if (parameters.size() != args->size()) {
-    return reader.Fail(data, fmt::format("{} takes {} argument(s)", method, parameters.size()));
+    return reader.Fail(data, fmt::format("{} 需要 {} 个参数", method, parameters.size()));
   }
   for (size_t i = 0; i < parameters.size(); ++i) {
-    if (!parameters[i]) return reader.Fail(data, method + " cannot be called from scene data");
+    if (!parameters[i]) return reader.Fail(data, method + " 不能从场景数据调用");
     handler.args.push_back(parameters[i](reader, (*args)[i]));
   }
   handlers_.push_back(std::move(handler));

@@ -23,7 +23,7 @@ struct Declared {
   Declared() {
     LoadAsset("Layers", *this);
     if (layers.size() > kMostLayers) {
-      Log::Error("Layers.asset.yaml:1: more than {} layers", kMostLayers);
+      Log::Error("Layers.asset.yaml:1: 层多于 {} 个", kMostLayers);
       layers.resize(kMostLayers);
     }
   }
@@ -49,7 +49,7 @@ int DefaultSortingIndex() { return IndexOf(declared().sortingLayers, "Default").
 bool IsDeclared(Reader& reader, const Data& data, const Names& names, const char* kind) {
   if (!reader.Expect(data, Data::Kind::Scalar)) return false;
   if (IndexOf(names, data.text)) return true;
-  reader.Fail(data, fmt::format("Layers.asset.yaml declares no {} '{}'", kind, data.text));
+  reader.Fail(data, fmt::format("Layers.asset.yaml 未声明{}“{}”", kind, data.text));
   return false;
 }
 
@@ -57,14 +57,14 @@ bool IsDeclared(Reader& reader, const Data& data, const Names& names, const char
 
 Layer Layer::Named(std::string_view name) {
   const std::optional<int> index = IndexOf(declared().layers, name);
-  if (!index) Log::Error("no layer is named '{}'", name);
+  if (!index) Log::Error("没有名为“{}”的层", name);
   return {index.value_or(0)};
 }
 
 const std::string& Layer::Name() const { return NameAt(declared().layers, index); }
 
 void Layer::Read(Reader& reader, const Data& data) {
-  if (IsDeclared(reader, data, declared().layers, "layer")) *this = Named(data.text);
+  if (IsDeclared(reader, data, declared().layers, "层")) *this = Named(data.text);
 }
 
 void LayerMask::Read(Reader& reader, const Data& data) {
@@ -77,7 +77,7 @@ void LayerMask::Read(Reader& reader, const Data& data) {
 
 SortingLayer SortingLayer::Named(std::string_view name) {
   const std::optional<int> index = IndexOf(declared().sortingLayers, name);
-  if (!index) Log::Error("no sorting layer is named '{}'", name);
+  if (!index) Log::Error("没有名为“{}”的排序层", name);
   return {index ? *index - DefaultSortingIndex() : 0};
 }
 
@@ -86,7 +86,7 @@ const std::string& SortingLayer::Name() const {
 }
 
 void SortingLayer::Read(Reader& reader, const Data& data) {
-  if (IsDeclared(reader, data, declared().sortingLayers, "sorting layer")) *this = Named(data.text);
+  if (IsDeclared(reader, data, declared().sortingLayers, "排序层")) *this = Named(data.text);
 }
 
 bool IsDeclaredTag(std::string_view tag) { return IndexOf(declared().tags, tag).has_value(); }

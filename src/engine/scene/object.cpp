@@ -44,7 +44,7 @@ void Object::SetParent(Ref<Object> parent, bool keepWorldPlace) {
     for (target = parent_; target->parent_;) target = target->parent_;
   }
   if (target == parent_) return;
-  if (target->IsInside(*this)) return Log::Error("{} cannot be put inside itself", Path());
+  if (target->IsInside(*this)) return Log::Error("{} 不能放进它自己里面", Path());
 
   const Vec3 position = Position(), scale = WorldScale();
   const float angle = Angle();

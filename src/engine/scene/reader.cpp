@@ -13,7 +13,7 @@ using Objects = std::vector<Object*>;
 
 std::string Found(const Data& data) {
   if (data.IsScalar()) return "'" + data.text + "'";
-  return data.IsNull() ? "nothing" : data.IsList() ? "a list" : "a map";
+  return data.IsNull() ? "空值" : data.IsList() ? "列表" : "映射";
 }
 
 // The shallowest objects of that name among `level` and their descendants.
@@ -49,33 +49,33 @@ void Reader::Job::RunChecks() {
 
 void Reader::Fail(const Data& data, std::string_view what) {
   ++job_->errors;
-  ReportContentError(data.where,
-                     owner_ ? fmt::format("{} (on {})", what, owner_->Path()) : std::string(what));
+  ReportContentError(
+      data.where, owner_ ? fmt::format("{}（在 {} 上）", what, owner_->Path()) : std::string(what));
 }
 
 bool Reader::Expect(const Data& data, Data::Kind kind) {
-  static constexpr const char* kKinds[] = {"nothing", "a single value", "a list", "a map"};
+  static constexpr const char* kKinds[] = {"空值", "单个值", "列表", "映射"};
   if (data.kind == kind) return true;
-  Fail(data, fmt::format("expected {}, found {}", kKinds[static_cast<int>(kind)], Found(data)));
+  Fail(data, fmt::format("应为{}，却是{}", kKinds[static_cast<int>(kind)], Found(data)));
   return false;
 }
 
 void Reader::Read(const Data& data, bool& value) {
   if (data.text != "true" && data.text != "false") {
-    return Fail(data, "expected true or false, found " + Found(data));
+    return Fail(data, "应为 true 或 false，却是" + Found(data));
   }
   value = data.text == "true";
 }
 
 void Reader::Read(const Data& data, int& value) {
   const std::optional<int> number = ParseInt(data.text);
-  if (!number) return Fail(data, "expected a whole number, found " + Found(data));
+  if (!number) return Fail(data, "应为整数，却是" + Found(data));
   value = *number;
 }
 
 void Reader::Read(const Data& data, float& value) {
   const std::optional<float> number = ParseFloat(data.text);
-  if (!number) return Fail(data, "expected a number, found " + Found(data));
+  if (!number) return Fail(data, "应为数字，却是" + Found(data));
   value = *number;
 }
 
@@ -95,7 +95,7 @@ bool Reader::ReadNumbers(const Data& data, float* numbers, size_t least, size_t 
     fits = number.has_value();
     numbers[i] = number.value_or(0);
   }
-  if (!fits) Fail(data, fmt::format("expected {}, found {}", shape, Found(data)));
+  if (!fits) Fail(data, fmt::format("应为{}，却是{}", shape, Found(data)));
   return fits;
 }
 
@@ -106,7 +106,7 @@ void Reader::Read(const Data& data, Vec2& value) {
 
 void Reader::Read(const Data& data, Vec3& value) {
   float n[3] = {0, 0, value.z};
-  if (ReadNumbers(data, n, 2, 3, "[x, y] or [x, y, z]")) value = {n[0], n[1], n[2]};
+  if (ReadNumbers(data, n, 2, 3, "[x, y] 或 [x, y, z]")) value = {n[0], n[1], n[2]};
 }
 
 void Reader::Read(const Data& data, Rect& value) {
@@ -130,12 +130,12 @@ void Reader::Read(const Data& data, Color& value) {
     }
   }
   float n[4] = {1, 1, 1, 1};
-  if (ReadNumbers(data, n, 3, 4, "\"#rrggbb\" or [r, g, b, a]")) value = {n[0], n[1], n[2], n[3]};
+  if (ReadNumbers(data, n, 3, 4, "\"#rrggbb\" 或 [r, g, b, a]")) value = {n[0], n[1], n[2], n[3]};
 }
 
 std::optional<int> Reader::ReadEnum(const Data& data, const EnumTable& table) {
   const std::optional<int> value = table.ValueOf(data.text);
-  if (!value) Fail(data, fmt::format("{} has no member {}", table.Name(), Found(data)));
+  if (!value) Fail(data, fmt::format("{} 没有成员 {}", table.Name(), Found(data)));
   return value;
 }
 
@@ -148,14 +148,14 @@ void Reader::ReadFields(const Data& data, const TypeInfo& type, void* instance) 
       known = true;
       if (!entry.IsNull()) field.ops->read(*this, entry, value);
     });
-    if (!known) Fail(entry, fmt::format("{} has no field '{}'", type.name, entry.key));
+    if (!known) Fail(entry, fmt::format("{} 没有字段“{}”", type.name, entry.key));
   }
 }
 
 Object* Reader::FindObject(const Data& data, std::string_view path) {
   if (path.starts_with('/')) {
     Object* stored = Scenes::Template(path.substr(1)).get();
-    if (!stored) Fail(data, fmt::format("there is no template '{}'", path.substr(1)));
+    if (!stored) Fail(data, fmt::format("没有模板“{}”", path.substr(1)));
     return stored;
   }
   Object* object = owner_;
@@ -170,8 +170,8 @@ Object* Reader::FindObject(const Data& data, std::string_view path) {
       found = first ? Nearest(*object, step) : Shallowest(object->Children(), step, nullptr);
     }
     if (found.size() != 1) {
-      Fail(data, found.empty() ? fmt::format("there is no object '{}'", path)
-                               : fmt::format("'{}' could be {} or {}", path, found[0]->Path(),
+      Fail(data, found.empty() ? fmt::format("没有对象“{}”", path)
+                               : fmt::format("“{}”可能是 {} 或 {}", path, found[0]->Path(),
                                              found[1]->Path()));
       return nullptr;
     }
@@ -192,7 +192,7 @@ Ref<Tracked> Reader::Resolve(const Data& data, bool (*fits)(Tracked&),
   for (const auto& component : object->Components()) {
     if ((key.empty() || component->AnswersTo(key)) && fits(*component)) return component.get();
   }
-  Fail(data, fmt::format("'{}' is no {} and has none", data.text, ClassName(wanted)));
+  Fail(data, fmt::format("“{0}”不是 {1}，也没有 {1}", data.text, ClassName(wanted)));
   return nullptr;
 }
 

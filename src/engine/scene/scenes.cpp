@@ -114,8 +114,8 @@ bool Scenes::Prepare(SceneLoad& load) {
   const Data* data = Content::ReadData(SceneFile(load.name_));
   if (!data || !data->IsList()) {
     load.done_ = true;
-    load.failure_ = fmt::format("the scene '{}' {}", load.name_,
-                                Exists(load.name_) ? "cannot be read" : "does not exist");
+    load.failure_ =
+        fmt::format("场景“{}”{}", load.name_, Exists(load.name_) ? "无法读取" : "不存在");
     Log::Error("{}", load.failure_);
     OnLoadFailed().Raise(load.name_, load.failure_);
     return false;

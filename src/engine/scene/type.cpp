@@ -40,10 +40,10 @@ void TypeInfo::ForEachField(void* instance,
 
 void TypeRegistry::Add(const TypeInfo& type) {
   if (!type.Is("Component")) {
-    Log::Write(LogLevel::Fatal, "the description of " + type.name + " lacks its Extends");
+    Log::Write(LogLevel::Fatal, "类 " + type.name + " 的描述缺少 Extends");
   }
   if (types_.emplace(type.name, &type).first->second != &type) {
-    Log::Write(LogLevel::Fatal, "two classes are named " + type.name);
+    Log::Write(LogLevel::Fatal, "有两个类同名：" + type.name);
   }
 }
 

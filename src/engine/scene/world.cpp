@@ -61,7 +61,7 @@ Object& World::AddChild(Object& parent, std::string name) {
 }
 
 Component& World::Attach(Object& owner, const TypeInfo& type, std::string alias) {
-  if (!type.create) throw Error(type.name + " is abstract");
+  if (!type.create) throw Error(type.name + " 是抽象类");
   Component& component = *owner.components_.emplace_back(type.create());
   component.owner_ = &owner;
   component.class_ = &type;
@@ -151,7 +151,7 @@ void World::Call(Component& component, Hook hook) {
 void CallMethod(Component& component, const MethodInfo& method, const Values& args) {
   try {
     if (!method.call(component, args)) {
-      throw Error(fmt::format("{} was sent the wrong arguments", method.name));
+      throw Error(fmt::format("{} 收到了错误的参数", method.name));
     }
   } catch (const std::exception& error) {
     LogFailure(component, error);

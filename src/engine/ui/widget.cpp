@@ -80,7 +80,7 @@ void Graphic::SetPictureNamed(const std::string& name) {
   if (const Picture found = Picture::Load(path)) {
     picture = found;
   } else {
-    Log::Error("{}: there is no picture \"{}\"", Owner().Path(), path);
+    Log::Error("{}：没有图片“{}”", Owner().Path(), path);
   }
 }
 

@@ -93,7 +93,7 @@ Ref<Object> InstanceList::GetInstance(int x, int y) const {
 }
 
 void InstanceList::SetInstance(Ref<Object> instance, int x, int y) {
-  if (!IsBuilt(x, y)) throw Error(fmt::format("{} has no cell {}, {}", Owner().Path(), x, y));
+  if (!IsBuilt(x, y)) throw Error(fmt::format("{} 没有格子 {}, {}", Owner().Path(), x, y));
   instances[x][y] = instance;
 }
 

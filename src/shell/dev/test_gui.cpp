@@ -129,9 +129,7 @@ void TestGUI::DrawWindow() {
 
 void TestGUI::WindowHandle() {
   totalBtnCount = 0;
-  if (bool expand = expandToggle;
-      ImGui::Checkbox("展开##expand", &expand))
-    ExpandOrNot();
+  if (bool expand = expandToggle; ImGui::Checkbox("展开##expand", &expand)) ExpandOrNot();
   if (!expandToggle) return;
 
   DrawFixedButtons();
@@ -178,8 +176,7 @@ void TestGUI::DrawPropButtons() {
 }
 
 void TestGUI::DrawPropButton(PropId prop) {
-  if (!UserData::HasProp(prop) && DrawButton("添加道具 " + EnumName(prop)))
-    UserData::AddProp(prop);
+  if (!UserData::HasProp(prop) && DrawButton("添加道具 " + EnumName(prop))) UserData::AddProp(prop);
 }
 
 // Over copies of the lists, which every unlock searches anew.

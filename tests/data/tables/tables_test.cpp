@@ -84,15 +84,14 @@ TEST_F(Tables, TheCheckNamesTheRowOfEachMistake) {
   Content::MountText("Config/bookUnlock.csv", "ID,OpenBook\n\n1,9");
   Content::MountText("Config/photo.csv", "ID,Story,PieceCount,OpenDefault\n1,1001,2,1_1#1_2");
   CheckTables();
-  EXPECT_THAT(
-      TakeErrors(),
-      ElementsAre(testing::ContainsRegex("text_en.csv:[0-9]{3}: no text Lonely in text_zh"),
-                  HasSubstr("more cells than columns"), "Config/bookUnlock.csv:3: no diary page 9",
-                  "Config/book.csv:2: no text Unwritten in text_en",
-                  "Config/book.csv:2: no text Unwritten in text_zh",
-                  "Config/book.csv:2: no picture Book/nothing",
-                  "Config/book.csv:2: nothing unlocks this page",
-                  "Config/photo.csv:2: the photo has no piece 1_2"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(testing::ContainsRegex("text_en.csv:[0-9]{3}: text_zh 中没有文本 Lonely"),
+                          HasSubstr("单元格多于列"), "Config/bookUnlock.csv:3: 没有日记页 9",
+                          "Config/book.csv:2: text_en 中没有文本 Unwritten",
+                          "Config/book.csv:2: text_zh 中没有文本 Unwritten",
+                          "Config/book.csv:2: 没有图片 Book/nothing",
+                          "Config/book.csv:2: 没有任何东西解锁这一页",
+                          "Config/photo.csv:2: 照片没有碎片 1_2"));
 }
 
 }  // namespace

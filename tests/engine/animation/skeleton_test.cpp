@@ -127,14 +127,14 @@ TEST_F(SkeletonTest, TracksQueueLayerAndFadeOut) {
 TEST_F(SkeletonTest, MistakesAreReportedWithTheirLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"bones: [leg]", "Figure/leg"},
-      {"bones: [arm: neck]", "no bone \"neck\""},
-      {"bones: [arm: body, body: arm]", "hang on itself"},
-      {"bones: [arm, arm]", "is taken"},
-      {"animations: { a: { arm: { x: 1 } } }", "no bone \"arm\""},
-      {"animations: { a: { all: { turn: 1 } } }", "no channel \"turn\""},
-      {"animations: { a: { all: { x: { 1: 0, 0.5: 0 } } } }", "expected a time"},
+      {"bones: [arm: neck]", "没有骨头“neck”"},
+      {"bones: [arm: body, body: arm]", "挂在它自己身上"},
+      {"bones: [arm, arm]", "已被占用"},
+      {"animations: { a: { arm: { x: 1 } } }", "没有骨头“arm”"},
+      {"animations: { a: { all: { turn: 1 } } }", "没有通道“turn”"},
+      {"animations: { a: { all: { x: { 1: 0, 0.5: 0 } } } }", "之间的时间"},
       {"animations: { a: { all: { x: { 1 bouncy: 0 } } } }", "bouncy"},
-      {"animations: { a: { after: b } }", "no animation \"b\""},
+      {"animations: { a: { after: b } }", "没有动画“b”"},
   };
   int number = 0;
   for (const auto& [text, error] : cases) {

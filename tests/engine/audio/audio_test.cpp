@@ -139,12 +139,12 @@ TEST_F(AudioTest, TheContentCheckFindsNamesThatNoBankHolds) {
   Content::MountText("Banks/posted-by-code.txt", "src/a.cpp 7 Click\nsrc/a.cpp 9 Clack\n");
   CheckSoundContent();
   Load("- { name: A, SoundState: { data: Music/Polka } }");
-  EXPECT_THAT(TakeErrors(), testing::IsSupersetOf(
-                                {HasSubstr("Bad.bank.yaml:2: no sound bank holds the bus"),
-                                 HasSubstr("Bad.bank.yaml:2: there is no sound clip"),
-                                 HasSubstr("Bad.bank.yaml:3: `parameter` and `curve`"),
-                                 HasSubstr("src/a.cpp:9: no sound bank holds the event \"Clack\""),
-                                 HasSubstr("Test.scene.yaml:1: no sound bank holds the state")}));
+  EXPECT_THAT(TakeErrors(),
+              testing::IsSupersetOf({HasSubstr("Bad.bank.yaml:2: 没有声音库包含辅助总线"),
+                                     HasSubstr("Bad.bank.yaml:2: 没有声音片段"),
+                                     HasSubstr("Bad.bank.yaml:3: `parameter` 与 `curve`"),
+                                     HasSubstr("src/a.cpp:9: 没有声音库包含事件“Clack”"),
+                                     HasSubstr("Test.scene.yaml:1: 没有声音库包含状态")}));
 }
 
 TEST_F(AudioTest, LoopsHaveNoSeam) {

@@ -115,8 +115,7 @@ TEST_F(PhysicsScene, ABrokenPolygonIsAContentErrorAndTouchesNothing) {
   Load(
       "\n- { name: Bow, NavigationMap: {}, PolygonCollider: { points: [[0,0],[2,2],[3,0],[0,1]] } "
       "}");
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre(testing::HasSubstr("scene.yaml:2: the polygon crosses itself")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("scene.yaml:2: 多边形自相交")));
   EXPECT_THAT(Physics::InCircle({}, 9), IsEmpty());
   EXPECT_FALSE(NavigationMap::Current()->Area().Contains({1, 0.5f}));
 }

@@ -54,11 +54,11 @@ TEST(Shape, PushesTakeTheShortestWayOut) {
 
 TEST(Polygon, BrokenOutlinesAreNamed) {
   const std::pair<Polygon, const char*> cases[] = {
-      {{{0, 0}, {1, 1}}, "a polygon needs at least three points"},
-      {{{0, 0}, {1, 1}, {2, 2}}, "the polygon has no area"},
-      {{{0, 0}, {2, 2}, {3, 0}, {0, 1}}, "the polygon crosses itself"},
-      {{{0, 0}, {1, 0}, {1, 1}, {0, 0}}, "the polygon repeats a point"},
-      {{{0, 0}, {1, 0}, {NAN, 1}}, "a point of the polygon is out of range"},
+      {{{0, 0}, {1, 1}}, "多边形至少需要三个点"},
+      {{{0, 0}, {1, 1}, {2, 2}}, "多边形没有面积"},
+      {{{0, 0}, {2, 2}, {3, 0}, {0, 1}}, "多边形自相交"},
+      {{{0, 0}, {1, 0}, {1, 1}, {0, 0}}, "多边形有重复的点"},
+      {{{0, 0}, {1, 0}, {NAN, 1}}, "多边形有一个点超出范围"},
       {kCup.Outline(), nullptr}};
   for (const auto& [outline, fault] : cases) EXPECT_STREQ(PolygonFault(outline), fault);
 }

@@ -79,10 +79,10 @@ TEST_F(HttpTest, WhatGoesWrongIsAnErrorThatDoesNotRepeatTheAddress) {
   const Listening site(server);
 
   const std::pair<std::string, const char*> cases[] = {
-      {site.Url("/missing"), "404"},        {site.Url("/to-file"), "protocol"},
-      {site.Url("/to-https"), "protocol"},  {site.Url("/circle"), "redirects"},
-      {site.Url("/endless"), "too large"},  {"http://127.0.0.1:1/", "connect"},
-      {"file:///etc/passwd", "Not an http"}};
+      {site.Url("/missing"), "404"},       {site.Url("/to-file"), "protocol"},
+      {site.Url("/to-https"), "protocol"}, {site.Url("/circle"), "redirects"},
+      {site.Url("/endless"), "回复过大"},  {"http://127.0.0.1:1/", "connect"},
+      {"file:///etc/passwd", "不是 http"}};
   for (const auto& [url, reason] : cases) {
     const HttpReply reply = Get(url + "?secret", {.maxBytes = 100'000});
     EXPECT_THAT(reply.error, testing::AllOf(HasSubstr(reason), Not(HasSubstr("secret")))) << url;

@@ -205,11 +205,10 @@ TEST_F(DrawingTest, MissingAndDamagedPicturesAreErrorsWithFileAndLine) {
 - { name: B, Sprite: { picture: Junk } }
 - { name: C, Sprite: { picture: ../content/Rooms/1 } }
 - { name: D, Sprite: { picture: Cut } })");
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre(HasSubstr("Test.scene.yaml:1: there is no picture"),
-                          HasSubstr("Test.scene.yaml:2: the picture \"Junk\" is dam"),
-                          HasSubstr("Test.scene.yaml:3: there is no picture"),
-                          HasSubstr("Test.scene.yaml:4: the picture \"Cut\" is dam")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test.scene.yaml:1: 没有图片"),
+                                        HasSubstr("Test.scene.yaml:2: 图片“Junk”已损坏"),
+                                        HasSubstr("Test.scene.yaml:3: 没有图片"),
+                                        HasSubstr("Test.scene.yaml:4: 图片“Cut”已损坏")));
 }
 
 TEST(ImageTest, SurvivesEncodingAndRefusesDamagedBytes) {

@@ -196,22 +196,22 @@ children:
 TEST_F(SceneTreeTest, EveryMistakeIsOneErrorWithItsLine) {
   Content::MountText("Needy.yaml", "params: { size: required }");
   const std::pair<const char*, const char*> cases[] = {
-      {"Spyy: ~", "no class Spyy"},
-      {"Spy: { numbr: 1 }", "no field 'numbr'"},
-      {"Spy: { number: 1.5 }", "whole number"},
-      {"Spy: { mood: glad }", "Mood has no member 'glad'"},
-      {"Spy: { other: Nobody }", "no object 'Nobody'"},
-      {"Spy: { links: { to: Twin } }", "could be"},
-      {"Spy: { other: Plain }", "is no Spy"},
-      {"Spy: { handlers: self.Pong }", "nothing answers"},
-      {"Spy: { handlers: self.Ping(1) }", "takes 0"},
-      {"Spy: { handlers: 'self.Meet(self, x)' }", "whole number"},
-      {"Spy: { number: $size }", "names no parameter"},
-      {"att: [1, 2]", "no 'att'"},
-      {"at: [1, two]", "expected [x, y]"},
-      {"layer: Nowhere", "no layer"},
-      {"use: Needy", "needs the parameter 'size'"},
-      {"use: ../Needy", "no template"},
+      {"Spyy: ~", "没有类 Spyy"},
+      {"Spy: { numbr: 1 }", "没有字段“numbr”"},
+      {"Spy: { number: 1.5 }", "应为整数"},
+      {"Spy: { mood: glad }", "Mood 没有成员 'glad'"},
+      {"Spy: { other: Nobody }", "没有对象“Nobody”"},
+      {"Spy: { links: { to: Twin } }", "可能是"},
+      {"Spy: { other: Plain }", "不是 Spy"},
+      {"Spy: { handlers: self.Pong }", "没有对象响应"},
+      {"Spy: { handlers: self.Ping(1) }", "需要 0 个参数"},
+      {"Spy: { handlers: 'self.Meet(self, x)' }", "应为整数"},
+      {"Spy: { number: $size }", "没有指明参数"},
+      {"att: [1, 2]", "没有“att”"},
+      {"at: [1, two]", "应为[x, y]"},
+      {"layer: Nowhere", "未声明层“Nowhere”"},
+      {"use: Needy", "需要参数“size”"},
+      {"use: ../Needy", "没有模板"},
   };
   for (const auto& [line, message] : cases) {
     Load(fmt::format("- [{{ name: Plain }}, {{ name: Twin }}, {{ name: Twin }}]\n- {}", line));
@@ -222,7 +222,7 @@ TEST_F(SceneTreeTest, EveryMistakeIsOneErrorWithItsLine) {
 
   Content::MountText("Loop.yaml", "children:\n  - use: Loop");
   Load("- use: Loop");
-  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Loop.yaml:2: templates use each other")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Loop.yaml:2: 模板互相引用")));
 }
 
 TEST_F(SceneTreeTest, TimersOutliveDeactivationButNotTheirOwner) {
@@ -251,8 +251,7 @@ TEST_F(SceneTreeTest, MessagesReachActiveObjectsAndCheckTheirArguments) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
   At("A")->Send("Meet", {At("A"), 1});
   At("A")->Send("Meet", {Ref<Spy>(), 1});
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre(HasSubstr("wrong arguments"), HasSubstr("empty reference")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("收到了错误的参数"), HasSubstr("使用了空引用")));
 }
 
 TEST_F(SceneTreeTest, TransformsNestMirrorAndKeepTheirPlace) {
