@@ -38,10 +38,11 @@ void GameSubData::OnLoadAfterHandle(const std::string& slotName) {
   if (!record) PreserveUnreadable(kKey, error);
   // The flags and props stay, and a level was entered: this is a game in progress, whatever the
   // record lost, and Continue must go on with it.
-  const bool lost = !record || (!record->hasGameData && Owner()->HasKey(kLevelKey));
+  const bool readable = record.has_value();
+  const bool lost = !readable || (!record->hasGameData && Owner()->HasKey(kLevelKey));
   Adopt(std::move(record).value_or(GameData()));
   if (!lost) return;
-  if (record) Log::Warning("存档记录{}缺少进行中的游戏，已补上", kKey);
+  if (readable) Log::Warning("存档记录{}缺少进行中的游戏，已补上", kKey);
   gameData.NewGame();  // keeps what the record holds, and gives a fresh one its defaults
   SetDirty();
   Owner()->SetString(kKey, gameData.ToJson());  // Dealt with: the second notice reads this.
