@@ -145,6 +145,14 @@ class ReachTest : public RoomTest {
         if (floor.Contains(point)) samples.emplace_back(point, kWays[dx + 1][dy + 1]);
       }
     }
+    // Under a thing on the wall, at the front of the floor: where a player who comes at it from
+    // the front stops.
+    const float back = floor.ClosestEdgePoint({foot.Center().x, 100}).y;
+    if (usable.box.min.y >= back) {
+      const float front = floor.ClosestEdgePoint({foot.Center().x, -100}).y;
+      const Vec2 point{foot.Center().x, front + kArrived};
+      if (floor.Contains(point)) samples.emplace_back(point, "in front");
+    }
     return samples;
   }
 

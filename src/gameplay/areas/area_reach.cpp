@@ -16,6 +16,8 @@ constexpr float kGap = 0.09f;
 // Kept between a cut and either spot: more than a walk may stop short of it, along the floor; and
 // across its depth, where walks come in flat, that part of it.
 constexpr float kSpotClearanceX = 0.55f, kSpotClearanceY = 0.35f;
+// The lowest that the hero can stand in any room.
+constexpr float kFloorFront = -5.25f;
 
 float Low(const Rect& box, bool x) { return x ? box.min.x : box.min.y; }
 float High(const Rect& box, bool x) { return x ? box.max.x : box.max.y; }
@@ -143,8 +145,9 @@ Rect AreaReach::Foot() const {
 Rect AreaReach::Grown() const {
   const Rect box = Thing();
   Rect reach = Band().Union({box.min - Vec2(margin, margin), box.max + Vec2(margin, margin)});
-  // In front of a thing on the wall, the floor is as deep as the band.
-  if (box.min.y >= Spot().y) reach.min.y = Band().min.y;
+  // In front of a thing on the wall, down to the front of any floor (below the band only under
+  // the thing itself, see Fit): a player who walks up to it from the front stops there.
+  if (box.min.y >= Spot().y) reach.min.y = std::min(Band().min.y, kFloorFront);
   return reach;
 }
 
@@ -190,6 +193,11 @@ void AreaReach::Fit() {
   for (const Ref<AreaReach>& other : shown()) {
     if (!other || other.get() == this || !other->Usable()) continue;
     if (const auto part = Ceded(*other)) ceded.push_back(*part);
+  }
+  const Rect box = Thing(), band = Band();
+  if (reach.min.y < band.min.y) {
+    ceded.push_back({{reach.min.x, reach.min.y}, {box.min.x, band.min.y}});
+    ceded.push_back({{box.max.x, reach.min.y}, {reach.max.x, band.min.y}});
   }
   // A grid on every edge, whose cells are kept unless they are given up.
   std::vector<float> xs{reach.min.x, reach.max.x}, ys{reach.min.y, reach.max.y};

@@ -9,8 +9,8 @@ namespace game {
 
 // The polygon collider of its object starts as a box of `size` around the spot that a tap on
 // `thing` walks to, and grows to take in the thing and `margin` beyond it on either side. A thing
-// on the floor gets the margin in front and behind as well; in front of one on the wall, the box
-// keeps its own depth. Where two grown areas of the room overlap, each gives up its neighbour's
+// on the floor gets the margin in front and behind as well; under one on the wall, the floor
+// down to its front. Where two grown areas of the room overlap, each gives up its neighbour's
 // side of the overlap, so that the hero stands in one of them and confirm acts on one. An area
 // whose thing is hidden, or that is switched off, gives way.
 class AreaReach : public BaseObject {
