@@ -205,8 +205,10 @@ class ReachTest : public RoomTest {
       if (BubbleOpen(usable.area)) continue;
       // Where two things meet, the bubble may be the other's if Pim is beside that one too; or
       // none, in the narrow strip left between their areas.
+      // Near a thing is near where it meets the floor, the thing itself or its stand.
       const auto near = [&](const Usable& thing) {
-        return std::min(DistanceToBox(Feet(), Foot(thing)), DistanceToBox(Feet(), thing.box));
+        return std::min({DistanceToBox(Feet(), Foot(thing)), DistanceToBox(Feet(), thing.box),
+                         Distance(Feet(), thing.area->Owner().Position().xy())});
       };
       const float mine = std::max(near(usable), kReach);
       const bool theirs = open.size() == 1 && near(*open[0]) <= mine + kArrived;

@@ -145,18 +145,28 @@ Rect AreaReach::Foot() const {
 Rect AreaReach::Grown() const {
   const Rect box = Thing();
   Rect reach = Band().Union({box.min - Vec2(margin, margin), box.max + Vec2(margin, margin)});
-  // In front of a thing on the wall, down to the front of any floor (below the band only under
-  // the thing itself, see Fit): a player who walks up to it from the front stops there.
+  // In front of a thing on the wall, down to the front of any floor, under the thing itself: a
+  // player who walks up to it from the front stops there.
   if (box.min.y >= Spot().y) reach.min.y = std::min(Band().min.y, kFloorFront);
   return reach;
+}
+
+// The grown area as boxes: whole, or above the band's front and the strip under a thing on the
+// wall.
+std::vector<Rect> AreaReach::Parts() const {
+  const Rect reach = Grown(), band = Band(), box = Thing();
+  if (box.min.y < Spot().y || reach.min.y >= band.min.y) return {reach};
+  return {{{reach.min.x, band.min.y}, reach.max},
+          {{std::max(box.min.x, reach.min.x), reach.min.y},
+           {std::min(box.max.x, reach.max.x), band.min.y}}};
 }
 
 // The part of the overlap with a neighbour that lies on its side: along the axis on which their
 // footprints stand further apart, halfway between them, or across the middle of the overlap where
 // they meet. Both sides work it out alike.
-std::optional<Rect> AreaReach::Ceded(const AreaReach& other) const {
+std::vector<Rect> AreaReach::Ceded(const AreaReach& other) const {
   const Rect mine = Grown(), theirs = other.Grown();
-  if (!mine.Overlaps(theirs)) return std::nullopt;
+  if (!mine.Overlaps(theirs)) return {};
   const Rect both = mine.Intersection(theirs);
   const Rect a = Foot(), b = other.Foot();
   const Vec2 spot = Spot(), yours = other.Spot();
@@ -174,14 +184,22 @@ std::optional<Rect> AreaReach::Ceded(const AreaReach& other) const {
   bool x = preferX;
   std::optional<float> at = cut(x);
   if (!at) at = cut(x = !preferX);
-  if (!at) return std::nullopt;
+  if (!at) return {};
   const bool keepLow = x ? spot.x < yours.x : spot.y < yours.y;
-  // Beyond the overlap too, by the strip that keeps the two apart where one area's side meets the
-  // other's.
-  Rect ceded{both.min - Vec2(2 * kGap, 2 * kGap), both.max + Vec2(2 * kGap, 2 * kGap)};
-  float& edge = x ? (keepLow ? ceded.min.x : ceded.max.x) : (keepLow ? ceded.min.y : ceded.max.y);
-  edge = keepLow ? std::max(edge, *at - kGap) : std::min(edge, *at + kGap);
-  if (ceded.Empty()) return std::nullopt;
+  std::vector<Rect> ceded;
+  for (const Rect& part : Parts()) {
+    for (const Rect& their : other.Parts()) {
+      if (!part.Overlaps(their)) continue;
+      const Rect overlap = part.Intersection(their);
+      // Beyond the overlap too, by the strip that keeps the two apart where one area's side
+      // meets the other's.
+      Rect given{overlap.min - Vec2(2 * kGap, 2 * kGap), overlap.max + Vec2(2 * kGap, 2 * kGap)};
+      float& edge =
+          x ? (keepLow ? given.min.x : given.max.x) : (keepLow ? given.min.y : given.max.y);
+      edge = keepLow ? std::max(edge, *at - kGap) : std::min(edge, *at + kGap);
+      if (!given.Empty()) ceded.push_back(given);
+    }
+  }
   return ceded;
 }
 
@@ -192,12 +210,14 @@ void AreaReach::Fit() {
   std::vector<Rect> ceded;
   for (const Ref<AreaReach>& other : shown()) {
     if (!other || other.get() == this || !other->Usable()) continue;
-    if (const auto part = Ceded(*other)) ceded.push_back(*part);
+    for (const Rect& part : Ceded(*other)) ceded.push_back(part);
   }
-  const Rect box = Thing(), band = Band();
-  if (reach.min.y < band.min.y) {
-    ceded.push_back({{reach.min.x, reach.min.y}, {box.min.x, band.min.y}});
-    ceded.push_back({{box.max.x, reach.min.y}, {reach.max.x, band.min.y}});
+  // What lies beside the strip under a thing on the wall is not the area's.
+  const std::vector<Rect> parts = Parts();
+  if (parts.size() == 2) {
+    const Rect& strip = parts[1];
+    ceded.push_back({reach.min, {strip.min.x, strip.max.y}});
+    ceded.push_back({{strip.max.x, reach.min.y}, {reach.max.x, strip.max.y}});
   }
   // A grid on every edge, whose cells are kept unless they are given up.
   std::vector<float> xs{reach.min.x, reach.max.x}, ys{reach.min.y, reach.max.y};

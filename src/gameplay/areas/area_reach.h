@@ -34,7 +34,8 @@ class AreaReach : public BaseObject {
   Rect Foot() const;
   Rect Grown() const;
   Vec2 Spot() const { return Owner().Position().xy(); }
-  std::optional<Rect> Ceded(const AreaReach& other) const;
+  std::vector<Rect> Parts() const;
+  std::vector<Rect> Ceded(const AreaReach& other) const;
   void Fit();
 
   static inline PerRun<std::vector<Ref<AreaReach>>> shown;
