@@ -171,8 +171,6 @@ void BowlGame_Level3::ClickCollectFishBone() {
   UpdateAnim();
 }
 
-void BowlGame_Level3::PlayFireWarningEffect() {
-  Zub::PlayDoInvaildAction();
-}
+void BowlGame_Level3::PlayFireWarningEffect() { Zub::PlayDoInvaildAction(); }
 
 }  // namespace game
