@@ -173,11 +173,18 @@ std::string UserData::LevelToContinue() {
   const auto exists = [](const std::string& id) {
     return Scenes::Exists(ZubSceneManager::ExchangeSceneName(id));
   };
-  if (exists(level)) return level;
   const std::vector<std::string>& entered = cache().cacheRoomData.All();
+  // A save that has lost the key would otherwise send the player back to the first story.
+  const bool recorded = SaveDataManager::HasData(Key(UserKey::CurrentLevel)) ||
+                        std::none_of(entered.begin(), entered.end(), exists);
+  if (recorded && exists(level)) return level;
   const auto last = std::find_if(entered.rbegin(), entered.rend(), exists);
   const std::string room = last == entered.rend() ? "1" : *last;
-  Log::Warning("存档中的关卡\"{}\"不存在，改为继续关卡{}", level, room);
+  if (recorded) {
+    Log::Warning("存档中的关卡\"{}\"不存在，改为继续关卡{}", level, room);
+  } else {
+    Log::Warning("存档中没有记录当前关卡，改为继续最后进入的关卡{}", room);
+  }
   return room;
 }
 

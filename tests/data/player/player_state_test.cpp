@@ -176,12 +176,15 @@ TEST_F(PlayerState, ContinueGoesToARoomThatExistsWhateverTheSaveNames) {
       {R"("-1")", ",5,1", "1"},
       {R"("")", ",Story1,5", "5"},
       {"null", "", "1"},
+      {nullptr, ",Story1,1,5", "5"},
+      {nullptr, "", "Story1"},
   };
   for (const auto& save : cases) {
-    SCOPED_TRACE(save.stored);
-    Put(saveFile,
-        Zubworks::StringToBytes(fmt::format(R"({{"CurrentLevel":{},"Extra_RoomEnterState":"{}"}})",
-                                            save.stored, save.entered)));
+    SCOPED_TRACE(save.stored ? save.stored : "no CurrentLevel");
+    const std::string current =
+        save.stored ? fmt::format(R"("CurrentLevel":{},)", save.stored) : "";
+    Put(saveFile, Zubworks::StringToBytes(
+                      fmt::format(R"({{{}"Extra_RoomEnterState":"{}"}})", current, save.entered)));
     LogIn();
     EXPECT_EQ(UserData::LevelToContinue(), save.room);
   }
