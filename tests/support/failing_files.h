@@ -33,6 +33,9 @@ class FailingFiles : public FileOperations {
   int Rename(const char* from, const char* to) override {
     return Due() ? -1 : FileOperations::Rename(from, to);
   }
+  int Link(const char* from, const char* to) override {
+    return Due() ? -1 : FileOperations::Link(from, to);
+  }
   int Unlink(const char* path) override { return Due() ? -1 : FileOperations::Unlink(path); }
   int MakeFolder(const char* path) override {
     return Due() ? -1 : FileOperations::MakeFolder(path);

@@ -13,6 +13,8 @@ namespace {
 using Text = const std::string&;
 
 constexpr std::string_view kExtension = ".sav";
+// Far above what the game writes, so that only something that is no save is refused unread.
+constexpr size_t kMaxSaveBytes = size_t{16} << 20;
 
 // Runs `work` and gives the reason when it throws.
 std::optional<std::string> FailureOf(const std::function<void()>& work) {
@@ -133,14 +135,19 @@ const SaveSettingForFile* SaveDataForFile::CurrentSetting() const {
 
 void SaveDataForFile::OnLoadDataHandle(Text slotName) {
   damaged_ = false;
-  const bool checked = !std::exchange(checkWaived_, false);
   std::string path, json;
   std::optional<std::string> bytes;
   const auto failure = FailureOf([&] {
     path = GetFilePath(slotName);
+    if (slotName.empty() && standIn_) {
+      json = *std::exchange(standIn_, std::nullopt);
+      bytes = json;
+      LogInfo("从恢复的存档继续：" + path);
+      return;
+    }
     if (slotName.empty()) DeleteLeftovers();
     try {
-      bytes = Files::ReadIfExists(path);
+      bytes = Files::ReadIfExists(path, kMaxSaveBytes);
     } catch (const NotAFileError&) {
       damaged_ = true;
       throw;
@@ -151,7 +158,7 @@ void SaveDataForFile::OnLoadDataHandle(Text slotName) {
     json = BytesToString(*bytes);
     JsonToValues(json);
     if (!slotName.empty()) return;
-    if (const auto fault = FaultOf(*bytes, checked)) throw SaveFormatError(*fault);
+    if (const auto fault = FaultOf(*bytes)) throw SaveFormatError(*fault);
   });
   if (failure) {
     damaged_ = damaged_ || bytes.has_value();
@@ -170,6 +177,14 @@ void SaveDataForFile::OnSaveDataHandle(Text slotName, const SlotSaveParam* saveP
     const std::string path = GetFilePath(slotName);
     if (slotName.empty() && !HasDataPrepared() && Files::Exists(path)) {
       throw FileError(path + " 从未读取过，因此不会覆盖");
+    }
+    if (slotName.empty() && damagedInPlace_) {
+      if (Files::Exists(path)) {
+        std::optional<std::string> damaged;
+        FailureOf([&] { damaged = Files::Read(path, kMaxSaveBytes); });
+        Log::Warning("损坏的存档已移至{}", SetAside(path, damaged));
+      }
+      damagedInPlace_ = false;
     }
     json = JsonData();
     WriteFile(FolderPath(), path, StringToBytes(json));
@@ -220,10 +235,11 @@ void SaveDataForFile::SaveSlotCapture(Text slotName, const Image& icon) const {
   WriteFile(CaptureFolder(), GetCapturePath(slotName), EncodePng(icon));
 }
 
+// What does not read would only take the place of a good backup of the same minute.
 void SaveDataForFile::BackUpSaveFile(Text bytes) const {
+  if (!IsGood(bytes)) return;
   const auto failure = FailureOf([&] {
     const std::string path = BackupFilePath();
-    if (!IsGood(bytes) && IsGood(Files::ReadIfExists(path).value_or(""))) return;
     Files::CreateFolder(BackupFolderPath());
     Files::Replace(path, bytes);
   });
@@ -236,13 +252,13 @@ bool SaveDataForFile::IsGood(Text bytes) const {
 }
 
 // Throws when it cannot tell, for want of reading a backup.
-std::optional<std::string> SaveDataForFile::FaultOf(Text bytes, bool checked) const {
+std::optional<std::string> SaveDataForFile::FaultOf(Text bytes) const {
   std::string json;
   SaveValues values;
   if (auto failure = FailureOf([&] { values = JsonToValues(json = BytesToString(bytes)); })) {
     return failure;
   }
-  if (checked && contentCheck_) {
+  if (contentCheck_) {
     if (auto fault = contentCheck_(values)) return fault;
   }
   // What a crash of the machine leaves: zeros, or a text with no object in it.
@@ -265,9 +281,9 @@ std::string SaveDataForFile::NewestGoodBackup() const {
   std::sort(backups.rbegin(), backups.rend());
   for (const auto& backup : backups) {
     try {
-      if (IsGood(Files::Read(backup.second))) return backup.second;
+      if (IsGood(Files::Read(backup.second, kMaxSaveBytes))) return backup.second;
     } catch (const NotAFileError& error) {
-      Log::Warning("存档备份不是文件：{}", error.what());
+      Log::Warning("存档备份无法当作存档读取：{}", error.what());
     }
   }
   return "";
@@ -277,23 +293,21 @@ std::string SaveDataForFile::AsideName(int number) const {
   return fmt::format("{}/{}_{}-{}{}", DamagedFolderPath(), FileName(), Stamp(), number, kExtension);
 }
 
-// Writes the bytes under a name that holds nothing else, and returns its path.
-std::string SaveDataForFile::SetAside(Text bytes) const {
-  for (int number = 1;; ++number) {
-    std::string path = AsideName(number);
-    if (Files::FolderExists(path) || Files::ReadIfExists(path).value_or(bytes) != bytes) continue;
-    WriteFile(DamagedFolderPath(), path, bytes);
-    return path;
-  }
-}
-
-// For what is no file, and so cannot be copied: a pipe, a device, a link to one.
-std::string SaveDataForFile::MoveAside(Text path) const {
+// Gives the file a second name among the damaged ones, so that nothing is copied and the path
+// holds it until a save replaces it. Where the disk keeps no second names, it is moved. When its
+// bytes are known and one of this minute's names holds them already, that one serves.
+std::string SaveDataForFile::SetAside(Text path, const std::optional<std::string>& bytes) const {
+  Files::CreateFolder(DamagedFolderPath());
   for (int number = 1;; ++number) {
     std::string aside = AsideName(number);
-    if (Files::Exists(aside) || Files::FolderExists(aside)) continue;
-    Files::CreateFolder(DamagedFolderPath());
-    Files::Move(path, aside);
+    if (Files::FolderExists(aside)) continue;
+    if (Files::Exists(aside)) {
+      std::optional<std::string> held;
+      FailureOf([&] { held = Files::Read(aside, kMaxSaveBytes); });
+      if (bytes && held == bytes) return aside;
+      continue;
+    }
+    if (!Files::Link(path, aside)) Files::Move(path, aside);
     return aside;
   }
 }
@@ -314,34 +328,41 @@ void SaveDataForFile::RecoverDamagedFile() {
     const std::string path = GetFilePath("");
     std::optional<std::string> bytes, fault;
     try {
-      bytes = Files::ReadIfExists(path);
+      bytes = Files::ReadIfExists(path, kMaxSaveBytes);
       if (!bytes) return;
-      fault = FaultOf(*bytes, true);
+      fault = FaultOf(*bytes);
     } catch (const NotAFileError& error) {
       fault = error.what();
     }
     if (!fault) return;
 
-    // The damaged file goes last. Were it gone early, a failure here would pass for a first start.
+    // The next load plays on from the best that reads, and the save after it replaces the file.
     const std::string backup = NewestGoodBackup();
-    const std::string aside = bytes ? SetAside(*bytes) : MoveAside(path);
-    if (!backup.empty()) {
-      Files::Copy(backup, path);
-      Log::Warning("损坏的存档({})已移至{}，已恢复备份{}", *fault, aside, backup);
-    } else if (bytes && Decode(*bytes)) {
-      checkWaived_ = true;
-      Log::Warning("损坏的存档({})已复制到{}，没有可用的备份，从尚能读取的部分继续", *fault, aside);
-    } else {
-      if (bytes) Files::Delete(path);
-      Log::Warning("损坏的存档({})已移至{}，没有可用的备份，从空存档开始", *fault, aside);
+    const bool readable = bytes && Decode(*bytes);
+    standIn_ = backup.empty() ? readable ? BytesToString(*bytes) : ""
+                              : BytesToString(Files::Read(backup, kMaxSaveBytes));
+    const std::string from = !backup.empty() ? "备份" + backup
+                             : readable      ? std::string("尚能读取的部分")
+                                             : std::string("空存档");
+    // Until it is set aside, no save may take its place.
+    std::string aside;
+    const auto stuck = FailureOf([&] { aside = SetAside(path, bytes); });
+    damagedInPlace_ = stuck.has_value();
+    if (stuck) {
+      Log::Error("损坏的存档({})无法移开：{}；从{}继续，磁盘修好之前进度无法保存", *fault, *stuck,
+                 from);
+      return;
     }
+    Log::Warning("损坏的存档({})已移至{}，从{}继续", *fault, aside, from);
   });
   if (failure) Log::Error("存档恢复失败：{}", *failure);
 }
 
 bool SaveDataForFile::KeepCopy() {
-  return !FailureOf(
-      [&] { Log::Warning("存档副本已保存至{}", SetAside(Files::Read(GetFilePath(loadedSlot_)))); });
+  return !FailureOf([&] {
+    const std::string path = GetFilePath(loadedSlot_);
+    Log::Warning("存档副本已保存至{}", SetAside(path, Files::Read(path, kMaxSaveBytes)));
+  });
 }
 
 }  // namespace game::Zubworks

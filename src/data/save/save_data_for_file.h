@@ -59,10 +59,11 @@ class SaveDataForFile final : public BaseFileSaveData {
   // what cannot be decoded, fails the content check, is no regular file, or holds no data at all
   // (zeros, an empty text, null) while a backup does.
   bool IsDamaged() const { return damaged_; }
-  // Call before LoadData. When the unnamed slot's file is damaged, sets it aside and puts the most
-  // recently written backup that holds data and passes the check in its place. Without one, a file
-  // that decodes stays, and the next load takes it as it is; any other goes. Logs what it did. A
-  // sound, missing or unreadable file stays as it is, and so does one that cannot be set aside.
+  // Call before LoadData. When the unnamed slot's file is damaged, sets it aside, and the next load
+  // takes the most recently written backup that holds data and passes the check; without one, what
+  // of the file decodes, as it is; else nothing. The save after that load replaces the file. Logs
+  // what it did. When the file cannot be set aside, the load plays on all the same, and every save
+  // fails until it can be. A sound, missing or unreadable file stays as it is.
   void RecoverDamagedFile();
   bool KeepCopy() override;
 
@@ -93,11 +94,10 @@ class SaveDataForFile final : public BaseFileSaveData {
   void BackUpSaveFile(Text bytes) const;
   // Decodes, holds data and passes the check.
   bool IsGood(Text bytes) const;
-  std::optional<std::string> FaultOf(Text bytes, bool checked) const;
+  std::optional<std::string> FaultOf(Text bytes) const;
   std::string NewestGoodBackup() const;
   std::string AsideName(int number) const;
-  std::string SetAside(Text bytes) const;
-  std::string MoveAside(Text path) const;
+  std::string SetAside(Text path, const std::optional<std::string>& bytes) const;
   void DeleteLeftovers() const;
 
   std::string _savePath;
@@ -105,7 +105,8 @@ class SaveDataForFile final : public BaseFileSaveData {
   std::string loadedSlot_;
   ContentCheck contentCheck_;
   bool damaged_ = false;
-  bool checkWaived_ = false;  // for the next load, after a recovery without a backup
+  std::optional<std::string> standIn_;  // the text that the next load takes, after a recovery
+  bool damagedInPlace_ = false;         // a recovery could not set the file aside
 };
 
 }  // namespace game::Zubworks

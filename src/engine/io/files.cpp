@@ -54,12 +54,16 @@ class OpenFile {
   }
 
   // Up to the size that the file has now: a link to an endless device must not fill the memory.
-  std::string ReadAll() {
+  std::string ReadAll(size_t limit) {
     struct stat status;
     if (::fstat(file_, &status) != 0) Fail("查看", path_);
     if (S_ISDIR(status.st_mode)) Fail("读取", path_, EISDIR);
     if (!S_ISREG(status.st_mode)) {
       throw NotAFileError(fmt::format("无法读取 {}：它不是普通文件", path_));
+    }
+    if (static_cast<uintmax_t>(status.st_size) > limit) {
+      throw TooLargeError(fmt::format("cannot read {}: its {} bytes are more than {}", path_,
+                                      status.st_size, limit));
     }
     std::string bytes(static_cast<size_t>(status.st_size), '\0');
     size_t done = 0;
@@ -119,13 +123,13 @@ bool Files::FolderExists(const std::string& path) {
 }
 
 // Without blocking, so that opening a pipe that nobody writes to returns at once.
-std::string Files::Read(const std::string& path) {
-  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll();
+std::string Files::Read(const std::string& path, size_t limit) {
+  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(limit);
 }
 
-std::optional<std::string> Files::ReadIfExists(const std::string& path) {
+std::optional<std::string> Files::ReadIfExists(const std::string& path, size_t limit) {
   if (!Status(path)) return std::nullopt;
-  return Read(path);
+  return Read(path, limit);
 }
 
 void Files::Replace(const std::string& path, std::string_view bytes) {
@@ -152,6 +156,15 @@ void Files::Copy(const std::string& from, const std::string& to) { Replace(to, R
 void Files::Move(const std::string& from, const std::string& to) {
   if (Operations().Rename(from.c_str(), to.c_str()) != 0) Fail("替换", to);
   OpenFile(FolderOf(FullPath(to)), O_RDONLY | O_DIRECTORY).SyncAndClose();
+}
+
+bool Files::Link(const std::string& from, const std::string& to) {
+  if (Operations().Link(from.c_str(), to.c_str()) != 0) {
+    if (errno == EPERM || errno == EXDEV || errno == ENOTSUP || errno == EMLINK) return false;
+    Fail("link to", to);
+  }
+  OpenFile(FolderOf(FullPath(to)), O_RDONLY | O_DIRECTORY).SyncAndClose();
+  return true;
 }
 
 void Files::Delete(const std::string& path) {
@@ -235,6 +248,7 @@ long FileOperations::Write(int file, const void* bytes, size_t size) {
 int FileOperations::Sync(int file) { return ::fsync(file); }
 int FileOperations::Close(int file) { return ::close(file); }
 int FileOperations::Rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileOperations::Link(const char* from, const char* to) { return ::link(from, to); }
 int FileOperations::Unlink(const char* path) { return ::unlink(path); }
 int FileOperations::MakeFolder(const char* path) { return ::mkdir(path, 0700); }
 

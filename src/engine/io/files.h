@@ -21,6 +21,11 @@ struct NotAFileError : FileError {
   using FileError::FileError;
 };
 
+// The file is larger than the reader would take. Like what is no file, it is never read.
+struct TooLargeError : NotAFileError {
+  using NotAFileError::NotAFileError;
+};
+
 // Operations throw FileError when they fail. File contents are bytes held in a string.
 class Files {
  public:
@@ -29,10 +34,11 @@ class Files {
   static bool FolderExists(const std::string& path);
   static bool IsWritable(const std::string& path);
 
-  // Reads no more than the size the file had when opened, and never waits on a pipe.
-  static std::string Read(const std::string& path);
+  // Reads no more than the size the file had when opened, and never waits on a pipe. A file of
+  // more than `limit` bytes is not read at all.
+  static std::string Read(const std::string& path, size_t limit = SIZE_MAX);
   // None when the file is missing. A file that is there but unreadable is still an error.
-  static std::optional<std::string> ReadIfExists(const std::string& path);
+  static std::optional<std::string> ReadIfExists(const std::string& path, size_t limit = SIZE_MAX);
 
   // Creates or replaces the file whole: whatever happens, it holds either the old or the new bytes.
   // Only its owner may read it.
@@ -40,7 +46,10 @@ class Files {
   static void Append(const std::string& path, std::string_view bytes);
   static void Copy(const std::string& from, const std::string& to);  // replaces `to`
   static void Move(const std::string& from, const std::string& to);  // replaces `to`
-  static void Delete(const std::string& path);                       // a missing file is no error
+  // Gives what `from` names a second name, without copying it. False where the file system keeps
+  // no such links; `to` must not exist.
+  static bool Link(const std::string& from, const std::string& to);
+  static void Delete(const std::string& path);  // a missing file is no error
   // Deletes the temporary files that Replace left in the folder for files whose names start with
   // `prefix`, when the process that wrote them has ended. Gives how many went.
   static int DeleteLeftovers(const std::string& folder, const std::string& prefix);
@@ -73,6 +82,7 @@ class FileOperations {
   virtual int Sync(int file);
   virtual int Close(int file);
   virtual int Rename(const char* from, const char* to);
+  virtual int Link(const char* from, const char* to);
   virtual int Unlink(const char* path);
   virtual int MakeFolder(const char* path);
 

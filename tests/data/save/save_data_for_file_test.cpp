@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "support/failing_files.h"
@@ -115,7 +117,7 @@ TEST_F(SaveFile, ADamagedFileFailsTheLoadAndIsNeverOverwritten) {
   Wait(6);
   Restart();
   EXPECT_EQ(Files::Read(saveFile), damaged);
-  EXPECT_EQ(Files::Read(backup), damaged);
+  EXPECT_FALSE(Files::Exists(backup));  // It could only push out a good one.
 }
 
 TEST_F(SaveFile, OnlyAFileThatHoldsDataReplacesAGoodBackupOfTheSameMinute) {
@@ -144,16 +146,20 @@ TEST_F(SaveFile, RecoveryRestoresTheLatestWrittenBackupThatHoldsData) {
   PutBackup("savedata_202312100.sav", damaged, 2);
   PutBackup("savedata_7_20241100.sav", Bytes({{"k", "another user"}}), 1);
   Put(saveFile, damaged);
-  MakeStore()->RecoverDamagedFile();
-  EXPECT_EQ(OpenStore()->GetString("k", ""), "october");
+  const auto store = MakeStore();
+  store->RecoverDamagedFile();
+  EXPECT_TRUE(Loads(*store));
+  EXPECT_EQ(store->GetString("k", ""), "october");
+  EXPECT_EQ(Saved().at("k"), "october");
   EXPECT_THAT(SetAside(), ElementsAre(damaged));
 }
 
 TEST_F(SaveFile, RecoveryWithoutABackupStartsEmptyAndKeepsEveryDamagedFile) {
   for (Text bytes : {damaged, ""s}) {
     Put(saveFile, bytes);
-    MakeStore()->RecoverDamagedFile();
-    OpenStore();
+    const auto store = MakeStore();
+    store->RecoverDamagedFile();
+    EXPECT_TRUE(Loads(*store));
     EXPECT_EQ(Saved(), Values());
   }
   EXPECT_THAT(SetAside(), ElementsAre(damaged, ""));
@@ -174,9 +180,56 @@ TEST_F(SaveFile, ARecoveryThatFailsAtAnyStepCanBeTriedAgain) {
     }
     TakeErrors();
     store->RecoverDamagedFile();
+    EXPECT_TRUE(Loads(*store));
     EXPECT_EQ(Files::ReadIfExists(saveFile), Bytes(old));
     EXPECT_THAT(SetAside(), ElementsAre(damaged));
   }
+}
+
+TEST_F(SaveFile, ADamagedFileThatCannotBeSetAsidePlaysOnUnsavedAndStaysUntilItCan) {
+  PutBackup("savedata_20241100.sav", Bytes(old), 1);
+  Put(saveFile, damaged);
+  Put(folder / "savedatas_damaged", "a file in the way");
+  const auto store = MakeStore();
+  std::vector<std::string> failures;
+  store->OnSaveErrorHandle.Add([&](Text, Text reason) { failures.push_back(reason); });
+  store->RecoverDamagedFile();
+  ASSERT_TRUE(Loads(*store));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("savedatas_damaged")));
+  EXPECT_EQ(store->GetString("k", ""), "old");
+  store->SetString("k", "played on");
+  Wait(5.1f);
+  EXPECT_THAT(failures,
+              ElementsAre(HasSubstr("savedatas_damaged"), HasSubstr("savedatas_damaged")));
+  EXPECT_EQ(Files::Read(saveFile), damaged);
+
+  Files::Delete(folder / "savedatas_damaged");
+  Wait(5.1f);
+  EXPECT_EQ(failures.size(), 2u);
+  EXPECT_EQ(Saved().at("k"), "played on");
+  EXPECT_THAT(SetAside(), ElementsAre(damaged));
+}
+
+TEST_F(SaveFile, AHugeFileIsNeitherReadNorBackedUpNorCopied) {
+  PutBackup("savedata_20241100.sav", Bytes(old), 1);
+  Put(saveFile, "");
+  std::filesystem::resize_file(saveFile, std::uintmax_t{1} << 30);  // sparse: takes no disk
+  const auto inode = [](Text path) {
+    struct stat status = {};
+    ::stat(path.c_str(), &status);
+    return status.st_ino;
+  };
+  const auto huge = inode(saveFile);
+  const auto store = MakeStore();
+  EXPECT_FALSE(Loads(*store));
+  EXPECT_TRUE(store->IsDamaged());
+  EXPECT_EQ(Files::ListFiles(folder / "savedatas_backup").size(), 1u);
+  store->RecoverDamagedFile();
+  EXPECT_TRUE(Loads(*store));
+  EXPECT_EQ(Saved(), old);
+  const std::vector<std::string> aside = Files::ListFiles(folder / "savedatas_damaged");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(inode(aside[0]), huge);  // the same file, not a copy
 }
 
 TEST_F(SaveFile, ALoadDeletesWhatDeadWritersLeftOfItsFilesAndNothingElse) {
