@@ -1,6 +1,7 @@
 #include "app/game_run.h"
 
 #include <algorithm>
+#include <csignal>
 
 #include "app/version.h"
 #include "compliance/harmonious_message.h"
@@ -41,6 +42,8 @@ void DescribeDevice(const Options& options) {
 }  // namespace
 
 GameRun::GameRun(const Options& options, Window& window) : options_(options) {
+  // Past a limit on the size of files, a write then fails like any other, and the game goes on.
+  std::signal(SIGXFSZ, SIG_IGN);
   Window::Install(window);
   DescribeDevice(options);
   if (options.content.empty()) Content::Mount(FindContent());

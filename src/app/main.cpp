@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/data_folder_lock.h"
 #include "app/game_run.h"
 #include "app/version.h"
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 #include "engine/io/files.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/window.h"
 #include "engine/render/drawing.h"
 
 namespace {
@@ -24,6 +26,12 @@ void Play(app::Options options) {
         fmt::format("数据文件夹 {} 是一个文件；请用 --data-dir 指定文件夹", options.dataDir));
   }
   if (options.content.empty()) options.content = {app::FindContent()};
+  const app::DataFolderLock lock(options.dataDir);
+  if (lock.HeldElsewhere()) {
+    const std::string message = app::AlreadyOpenMessage(options.content);
+    ShowMessageBox(app::kProductName, message);
+    throw Error(message);
+  }
   Application::QuitOnSignals();
   const auto window = OpenWindow({app::kProductName, options.window, options.fullscreen});
   app::GameRun run(options, *window);

@@ -1,12 +1,17 @@
 // The real window and its devices, on SDL.
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/platform/window.h"
 
 namespace engine {
@@ -57,6 +62,28 @@ PixelSize FittingSize(bool fullscreen) {
   return {16 * unit, 9 * unit};
 }
 
+// Called when the connection to the X server breaks. The process cannot go on from here, since
+// Xlib ends it once this returns, so what a quit would save is saved now.
+int OnDisplayLost(void* /*display*/) {
+  Log::Error("与显示器的连接已断开，保存后退出");
+  Frame::On(Phase::Quit).Raise();
+  std::fflush(nullptr);
+  std::_Exit(EXIT_FAILURE);
+}
+
+// SDL opens Xlib itself, so its handler is found in the library that SDL has loaded.
+void SaveWhenTheDisplayGoesAway() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string_view(driver) != "x11") return;
+  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!xlib) return;
+  using Handler = int (*)(void*);
+  if (auto* install = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetIOErrorHandler"))) {
+    install(&OnDisplayLost);
+  }
+  dlclose(xlib);
+}
+
 // Holds SDL's video and controller subsystems open.
 struct VideoSystem {
   VideoSystem() {
@@ -85,6 +112,7 @@ class SdlWindow final : private VideoSystem, public Window {
                                    (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) throw std::runtime_error(std::string("无法打开窗口：") + SDL_GetError());
     SDL_StopTextInput();  // on by default, and an input method would swallow the game's keys
+    SaveWhenTheDisplayGoesAway();
   }
 
   ~SdlWindow() override {
@@ -270,6 +298,11 @@ class SdlWindow final : private VideoSystem, public Window {
 
 std::unique_ptr<Window> OpenWindow(const WindowOptions& options) {
   return std::make_unique<SdlWindow>(options);
+}
+
+bool ShowMessageBox(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
+                                  nullptr) == 0;
 }
 
 std::optional<Key> KeyNamed(const std::string& name) {

@@ -89,6 +89,8 @@ struct WindowOptions {
 
 // Throws std::runtime_error when there is no display.
 std::unique_ptr<Window> OpenWindow(const WindowOptions& options);
+// A box with the text and an OK button, with or without a window open. False without a display.
+bool ShowMessageBox(const std::string& title, const std::string& text);
 
 class Screen {
  public:

@@ -17,7 +17,7 @@ struct Trouble {
 // What the player can do something about comes first; the rest is the disk's own trouble.
 constexpr Trouble kTroubles[] = {{ENOSPC, "2030"}, {EDQUOT, "2030"}, {EROFS, "2031"},
                                  {EACCES, "2031"}, {EPERM, "2031"},  {ENOTDIR, "2032"},
-                                 {EEXIST, "2032"}, {EISDIR, "2032"}};
+                                 {EEXIST, "2032"}, {EISDIR, "2032"}, {EFBIG, "2035"}};
 constexpr const char* kOtherTrouble = "2033";
 
 }  // namespace
