@@ -52,9 +52,13 @@ refuses 2 'missing.play' playtest missing.play
 refuses 1 '没有场景' check-content --content empty
 
 # Without the build's checksums, what only code opens is still looked for.
-cp -rs "$bin/../content/." unbaked && rm unbaked/.baked unbaked/Scenes/FirstScene.yaml unbaked/Privacy_CN.txt
+cp -rs "$bin/../content/." unbaked && rm unbaked/.baked unbaked/Scenes/FirstScene.yaml unbaked/Privacy_CN.txt unbaked/AntiCanvas.yaml
+name=Menus/Names/name_cn.picture
+rm unbaked/$name && head -c 50000 "$bin/../content/$name" >unbaked/$name
 expect 1 '^Stages/MainScene.scene.yaml:[0-9]+: 没有 Scenes/FirstScene.yaml' check-content --content unbaked
 expect 1 '^Privacy_CN.txt：缺失' check-content --content unbaked
+expect 1 '^AntiCanvas.yaml：缺失' check-content --content unbaked
+expect 1 "$name:1: 图片.*已损坏" check-content --content unbaked
 
 mkdir -p mistake/Stages
 printf -- '- name: Lamp\n  Sprite: { pictrue: Props/1001 }\n' >mistake/Stages/Typo.scene.yaml

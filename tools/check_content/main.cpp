@@ -17,6 +17,7 @@
 #include "engine/io/data.h"
 #include "engine/io/files.h"
 #include "engine/render/font.h"
+#include "engine/render/picture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 
@@ -36,10 +37,17 @@ void CheckFile(const std::string& path) {
 
 // Files that the game's code opens by a fixed path, which no content names.
 constexpr std::string_view kNamedByCode[] = {
-    "Stages/Logo.scene.yaml", "Stages/MainScene.scene.yaml",
-    "AntiSetting.asset.yaml", "GameSkin.asset.yaml",
-    "Privacy_CN.txt",         "Banks/posted-by-code.txt",
-    "Fonts/Latin.font",       "Fonts/Chinese.font"};
+    "Stages/Logo.scene.yaml", "Stages/MainScene.scene.yaml", "AntiSetting.asset.yaml",
+    "GameSkin.asset.yaml", "Privacy_CN.txt", "Banks/posted-by-code.txt", "Fonts/Latin.font",
+    "Fonts/Chinese.font",
+    // The china edition's interface: without it there is no privacy consent or registration.
+    "AntiCanvas.yaml", "AntiDarkModal.yaml", "AntiMessageBoard.yaml", "UI/Stage.yaml",
+    "Windows/AntiAddictionPrivacyWindow.yaml", "Windows/AntiPrivacyDetailWindow.yaml",
+    "Windows/AntiAddictionRegisterWindow.yaml", "Windows/AntiAddictionWarningWindow.yaml",
+    "Windows/AgeTipWindow.yaml"};
+
+// The title menu picks the game's name by the language.
+constexpr std::string_view kPicturesNamedByCode[] = {"Menus/Names/name_cn", "Menus/Names/name_en"};
 
 void NeedFile(std::string_view path, const Location& namedAt) {
   if (!Content::Exists(path)) ReportContentError(namedAt, fmt::format("没有 {}", path));
@@ -66,6 +74,11 @@ void CheckScreens(const Data& node) {
 void CheckNamedByCode() {
   for (const std::string_view path : kNamedByCode) {
     if (!Content::Exists(path)) Log::Error("{}：缺失，但游戏代码会打开它", path);
+  }
+  for (const std::string_view name : kPicturesNamedByCode) {
+    const Picture picture = Picture::Load(name);
+    picture ? picture.GetTexture()->Request({})
+            : Log::Error("{}：缺失，但游戏代码会显示它", name);
   }
   if (const Data* stage = Content::ReadData("Stages/MainScene.scene.yaml")) CheckScreens(*stage);
   Font::Named("Latin").Find(U'A');  // opens every font, as the first text drawn does

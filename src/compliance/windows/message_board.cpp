@@ -1,8 +1,8 @@
 #include "compliance/windows/message_board.h"
 
 #include "compliance/anti_addiction_system.h"
+#include "compliance/ui/anti_gui_control.h"
 #include "compliance/ui/anti_tweener.h"
-#include "engine/scene/scenes.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void AntiMessageBoard::Describe(Type<AntiMessageBoard>& type) {
 
 void AntiMessageBoard::ShowMessage(const std::string& message, MessageBoardType type) {
   const Ref<Object> layer = AntiAddictionSystem::Instance()->AntiUILayer();
-  const Ref<Object> original = Scenes::Template("AntiMessageBoard");
+  const Ref<Object> original = AntiGUIControl::LoadTemplate("AntiMessageBoard");
   if (!layer || !original) return;
   const Ref<Object> toast = Instantiate(original, layer);
   toast->SetLocalPosition({});

@@ -7,6 +7,7 @@
 #include "data/text/localization_tables.h"
 #include "engine/core/strings.h"
 #include "engine/io/content.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "shell/app/scene_manager.h"
 
@@ -29,7 +30,8 @@ struct Place {
     Log::Error("{}:{}: {}", file, row == lines.end() ? 1 : row - lines.begin() + 1, mistake);
   }
   void NeedPicture(Text name) const {
-    if (!Picture::Load(name)) Report("没有图片 " + name);
+    const Picture picture = Picture::Load(name);
+    picture ? picture.GetTexture()->Request({}) : Report("没有图片 " + name);
   }
 
   std::string table;
