@@ -169,7 +169,7 @@ void UserData::SetCurrentLevel(const std::string& level) {
 }
 
 std::string UserData::LevelToContinue() {
-  const std::string level = CurrentLevel();
+  std::string level = CurrentLevel();
   const auto exists = [](const std::string& id) {
     return Scenes::Exists(ZubSceneManager::ExchangeSceneName(id));
   };
@@ -179,7 +179,7 @@ std::string UserData::LevelToContinue() {
                         std::none_of(entered.begin(), entered.end(), exists);
   if (recorded && exists(level)) return level;
   const auto last = std::find_if(entered.rbegin(), entered.rend(), exists);
-  const std::string room = last == entered.rend() ? "1" : *last;
+  std::string room = last == entered.rend() ? "1" : *last;
   if (recorded) {
     Log::Warning("存档中的关卡\"{}\"不存在，改为继续关卡{}", level, room);
   } else {
