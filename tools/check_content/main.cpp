@@ -77,8 +77,7 @@ void CheckNamedByCode() {
   }
   for (const std::string_view name : kPicturesNamedByCode) {
     const Picture picture = Picture::Load(name);
-    picture ? picture.GetTexture()->Request({})
-            : Log::Error("{}：缺失，但游戏代码会显示它", name);
+    picture ? picture.GetTexture()->Request({}) : Log::Error("{}：缺失，但游戏代码会显示它", name);
   }
   if (const Data* stage = Content::ReadData("Stages/MainScene.scene.yaml")) CheckScreens(*stage);
   Font::Named("Latin").Find(U'A');  // opens every font, as the first text drawn does

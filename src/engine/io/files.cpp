@@ -62,8 +62,8 @@ class OpenFile {
       throw NotAFileError(fmt::format("无法读取 {}：它不是普通文件", path_));
     }
     if (static_cast<uintmax_t>(status.st_size) > limit) {
-      throw TooLargeError(fmt::format("cannot read {}: its {} bytes are more than {}", path_,
-                                      status.st_size, limit));
+      throw TooLargeError(
+          fmt::format("无法读取 {}：它有 {} 字节，超过 {}", path_, status.st_size, limit));
     }
     std::string bytes(static_cast<size_t>(status.st_size), '\0');
     size_t done = 0;
@@ -161,7 +161,7 @@ void Files::Move(const std::string& from, const std::string& to) {
 bool Files::Link(const std::string& from, const std::string& to) {
   if (Operations().Link(from.c_str(), to.c_str()) != 0) {
     if (errno == EPERM || errno == EXDEV || errno == ENOTSUP || errno == EMLINK) return false;
-    Fail("link to", to);
+    Fail("链接到", to);
   }
   OpenFile(FolderOf(FullPath(to)), O_RDONLY | O_DIRECTORY).SyncAndClose();
   return true;
