@@ -72,7 +72,9 @@ class Zub {
   static void SetIsUICanControl(bool can) { isUICanControl() = can; }
   static bool IsNavCollTrigger() { return isNavCollTrigger(); }
   // A prop is being steered out of the bag by pad or keys.
-  static bool IsDragItem();
+  static bool IsDragItem() { return isDragItem(); }
+  static void SetItemDraging() { isDragItem() = true; }
+  static void SetItemDragEnd() { isDragItem() = false; }
   static bool IsRightMouseTouch();
   static bool IsMiddleMouseTouch();
   static bool IsRightAndMiddleMouseTouch() { return IsRightMouseTouch() || IsMiddleMouseTouch(); }
@@ -96,7 +98,7 @@ class Zub {
   static void CheckDiaryBooksFoundAchievement();
 
  private:
-  static inline PerRun<bool> isUICanControl{true}, isNavCollTrigger{true}, isInit;
+  static inline PerRun<bool> isUICanControl{true}, isNavCollTrigger{true}, isInit, isDragItem;
   static inline PerRun<double> heroStuckEndTime;
 };
 

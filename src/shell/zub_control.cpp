@@ -30,8 +30,6 @@ bool Zub::CanPause() { return !FocusManager::IsFocusType(FocusType::miniGame); }
 
 bool Zub::IsBagShow() { return BagControl::Instance() && BagControl::Instance()->IsBagShow(); }
 
-bool Zub::IsDragItem() { return BagControl::Instance() && BagControl::Instance()->IsDragItem(); }
-
 void Zub::ShowOrCloseBag() { ShowBag(!IsBagShow()); }
 
 bool Zub::IsUICanControl() { return isUICanControl() && !ZubManager::IsLoading(); }

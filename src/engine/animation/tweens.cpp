@@ -1,5 +1,7 @@
 #include "engine/animation/tweens.h"
 
+#include <cmath>
+
 #include "engine/ui/panel.h"
 #include "engine/ui/widget.h"
 
@@ -33,6 +35,20 @@ void TweenRotation::Angles::Read(Reader& reader, const Data& data) {
 
 void TweenRotation::Describe(Type<TweenRotation>& type) {
   type.Extends<Tween>().Field("from", &TweenRotation::from).Field("to", &TweenRotation::to);
+}
+
+void SpringPosition::Describe(Type<SpringPosition>& type) {
+  type.Extends<Component>()
+      .Field("target", &SpringPosition::target)
+      .Field("strength", &SpringPosition::strength);
+}
+
+void SpringPosition::Update() {
+  constexpr float kNear = 1e-3f;
+  const Vec3 next = Lerp(Owner().LocalPosition(), target, 1 - std::exp(-strength * Time::Delta()));
+  if ((next - target).SqrLength() > kNear * kNear) return Owner().SetLocalPosition(next);
+  Owner().SetLocalPosition(target);
+  SetEnabled(false);
 }
 
 void TweenRotation::Apply(float factor) {

@@ -59,4 +59,17 @@ class TweenColor : public RangeTween<Color> {
   void Apply(float factor) override;
 };
 
+// Pulls the object to `target` in its parent's space, faster the farther it is, and switches
+// itself off once there.
+class SpringPosition : public Component {
+ public:
+  static void Describe(Type<SpringPosition>& type);
+
+  Vec3 target;
+  float strength = 10;
+
+ protected:
+  void Update() override;
+};
+
 }  // namespace engine

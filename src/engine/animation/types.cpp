@@ -10,6 +10,7 @@ namespace engine {
 void RegisterAnimation(TypeRegistry& types) {
   types.Add<Animator>();
   types.Add<Skeleton>();
+  types.Add<SpringPosition>();
   types.Add<TweenAlpha>();
   types.Add<TweenColor>();
   types.Add<TweenPlayer>();

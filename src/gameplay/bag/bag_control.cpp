@@ -7,10 +7,7 @@
 #include "data/text/scene_label.h"
 #include "engine/animation/tween_player.h"
 #include "engine/animation/tweens.h"
-#include "engine/physics/collider.h"
-#include "engine/ui/event_camera.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/picking.h"
 #include "engine/ui/widget.h"
 #include "gameplay/bag/bag_items.h"
 #include "gameplay/bag/collect_prop_effect.h"
@@ -54,8 +51,7 @@ void BagControl::Describe(Type<BagControl>& type) {
       .Method("CheckClose", &BagControl::CheckClose)
       .Method("SetBagClose", &BagControl::SetBagClose)
       .Method("BagTweenComplete", &BagControl::BagTweenComplete)
-      .Method("ClosePropName", &BagControl::ClosePropName)
-      .Method("PressedOnRoll", &BagControl::PressedOnRoll);
+      .Method("ClosePropName", &BagControl::ClosePropName);
 }
 
 void BagControl::OnCreate() {
@@ -133,30 +129,6 @@ void BagControl::BagTweenComplete() {
   const bool carried = std::ranges::any_of(currentItems, &BagPropItem::IsDraging);
   if (isBagShow && !carried) HoverOldItem();
   isBagTweenPlaying = false;
-}
-
-void BagControl::PressedOnRoll() { Zub::PlayDoInvaildAction(); }
-
-void BagControl::FinishOpening() {
-  if (!isBagShow || !isBagTweenPlaying) return;
-  // The tween reports its end at its next step.
-  bagTwenPos->SetFactor(1);
-  bagTwenPos->Sample(1);
-  LateUpdate();
-}
-
-Vec3 BagControl::SlideLeft() const {
-  const Object& bar = bagTwenPos->Owner();
-  if (!isBagShow || !isBagTweenPlaying || !bar.Parent()) return {};
-  return bar.Parent()->ToWorld(bagTwenPos->to) - bar.Parent()->ToWorld(bar.LocalPosition());
-}
-
-void BagControl::LateUpdate() {
-  const Vec3 left = SlideLeft();
-  for (const Ref<BagPropItem>& item : cacheItems) {
-    const Object& box = item->keyNavColl->Owner();
-    item->keyNavColl->offset = box.ToLocal(box.Position() + left).xy();
-  }
 }
 
 void BagControl::UpdateProps() {
@@ -262,10 +234,11 @@ void BagControl::ClosePropName() {
   propNameTween->Play(false);
 }
 
-// The others stay where they are, so that the gap shows where the prop was taken from.
+// The carried prop's cell is hidden, so the others close the gap.
 void BagControl::PropDragStartHandle(Ref<BagPropItem>) {
   ClosePropName();
   ZubTool::CleanHover();
+  propGrid->Reposition();
   for (const Ref<BagPropItem>& item : currentItems) item->SetKeyNavEnable(false);
 }
 
@@ -276,6 +249,7 @@ void BagControl::PropDragEndHandle(Ref<BagPropItem>) {
 }
 
 void BagControl::StartDrag(Ref<BagPropItem> item) {
+  Zub::SetItemDraging();
   StopDrag();
   dragBagItem = item;
   item->StartDrag();
@@ -285,6 +259,7 @@ void BagControl::StopDrag() {
   // Forgotten before the drop: using the prop closes the bar, which comes back here.
   const Ref<BagPropItem> item = std::exchange(dragBagItem, nullptr);
   if (!item) return;
+  Zub::SetItemDragEnd();
   if (item->IsDraging()) item->StopDrag();
 }
 

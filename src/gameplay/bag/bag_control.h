@@ -27,20 +27,13 @@ class BagControl : public BaseSceneObject {
   static Ref<BagControl> Instance() { return instance(); }
 
   bool IsBagShow() const { return isBagShow; }
-  bool IsDragItem() const { return static_cast<bool>(dragBagItem); }
   void OnClickBagBtn();
   // Closes the bar unless a prop is being dragged out of it.
   void CheckClose();
   void SetBagClose() { Zub::ShowBag(false); }
   // The bar's tween must call this when it ends.
   void BagTweenComplete();
-  // Puts a bar that is sliding open where it is going, so that a prop taken on its way in is
-  // carried from under the pointer.
-  void FinishOpening();
   void ClosePropName();
-  // A press on the roll where no prop lies, or on a bar that slides shut, takes nothing: Pim
-  // refuses, as he does when a prop is dropped where nothing takes it.
-  void PressedOnRoll();
 
   Ref<Object> propTemplate, propContainer;
   Ref<Grid> propGrid;
@@ -65,13 +58,8 @@ class BagControl : public BaseSceneObject {
   void OnButtonHandle(ButtonType type) override;
   void OnMoveHandle(float h, float v) override;
   void OnAxisPressHandle(bool left, bool right, bool up, bool down) override;
-  // While the bar slides open, each cell's box waits where the cell is going, so that a press made
-  // on a prop's place as soon as the bag opens takes that prop.
-  void LateUpdate() override;
 
  private:
-  // How far in the world the bar still has to slide open.
-  Vec3 SlideLeft() const;
   void OnBagShowHandle(bool show);
   void OnUnlockGameHandle(GameId) { SetBagClose(); }
   void OnPropChanged(PropId propId, int oldCount, int newCount);

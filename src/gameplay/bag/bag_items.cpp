@@ -1,9 +1,9 @@
 #include "gameplay/bag/bag_items.h"
 
 #include "data/tables/config_manager.h"
+#include "engine/animation/tweens.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/widget.h"
-#include "gameplay/bag/bag_control.h"
 #include "gameplay/props/prop_area.h"
 #include "input_ui/navigation.h"
 #include "shell/screens/covering_popup.h"
@@ -18,6 +18,7 @@ void BagPropItem::Describe(Type<BagPropItem>& type) {
       .Field("keyNavColl", &BagPropItem::keyNavColl)
       .Field("dragItem", &BagPropItem::dragItem)
       .Field("selectIcon", &BagPropItem::selectIcon)
+      .Field("springPosition", &BagPropItem::springPosition)
       .Method("OnClickItem", &BagPropItem::OnClickItem)
       .Method("HoverThis", &BagPropItem::HoverThis);
 }
@@ -104,14 +105,6 @@ void BagDropItem::Describe(Type<BagDropItem>& type) {
       .Field("itemBG", &BagDropItem::itemBG)
       .Field("iconTarget", &BagDropItem::iconTarget)
       .Field("m_vOffset", &BagDropItem::m_vOffset);
-}
-
-void BagDropItem::OnDragStart() {
-  const Ref<BagControl> bag = BagControl::Instance();
-  // A bar that slides shut offers nothing: a prop used up has just moved the others along.
-  if (bag && !bag->IsBagShow()) return bag->PressedOnRoll();
-  if (bag) bag->FinishOpening();
-  DragItem::OnDragStart();
 }
 
 void BagDropItem::OnClone(Ref<Object> source) {

@@ -9,6 +9,7 @@
 namespace engine {
 class Collider;
 class Graphic;
+class SpringPosition;
 }  // namespace engine
 
 namespace game {
@@ -52,6 +53,7 @@ class BagPropItem : public BaseObject {
   Ref<Collider> keyNavColl;
   Ref<BagDropItem> dragItem;
   Ref<Object> selectIcon;
+  Ref<SpringPosition> springPosition;  // Scene data only: nothing drives it.
   Callback<Ref<BagPropItem>> selectHandle, clickHandle, dragStartHandle, dragEndHandle;
 
  protected:
@@ -85,9 +87,6 @@ class BagDropItem : public DragItem {
   PropId propId{};
   Ref<BagPropItem> owner;
   Ref<Object> dragParent;
-
-  // A prop taken while the bar slides open is carried from where the pointer took it.
-  void OnDragStart() override;
 
  protected:
   void OnClone(Ref<Object> source) override;

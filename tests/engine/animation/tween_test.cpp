@@ -70,6 +70,18 @@ TEST_F(TweenTest, FinishesOnceAndOnlyByArriving) {
   EXPECT_EQ(X(), 10);
 }
 
+TEST_F(TweenTest, ASpringSlowsAsItNearsItsTargetAndStopsThere) {
+  Load("- { name: Box, SpringPosition: { target: [10, 0], strength: 5 } }");
+  const Ref<SpringPosition> spring = At("Box")->Get<SpringPosition>();
+  Wait(0.1f);
+  const float early = X();
+  Wait(0.1f);
+  EXPECT_GT(early, X() - early) << "the first tenth of a second goes farthest";
+  Wait(4);
+  EXPECT_EQ(X(), 10);
+  EXPECT_FALSE(spring->Enabled());
+}
+
 TEST_F(TweenTest, APlayerRunsOneGroupAndReportsItsLastTween) {
   Load(R"(
 - { name: Log, Recorder: {} }
