@@ -156,9 +156,6 @@ void AnimationActionClip::TakeHerosPlace() {
   skAnim->sortingLayer = hero.sortingLayer;
   skAnim->order = hero.order;
   skAnim->color = hero.color;
-  if (const auto dress = hero.CurrentAnimation(Role::kDressTrack)) {
-    skAnim->SetAnimation(Role::kDressTrack, *dress, true);
-  }
 }
 
 void AnimationActionClip::AnimFinish() {

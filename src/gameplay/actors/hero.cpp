@@ -39,7 +39,6 @@ void Hero::Describe(Type<Hero>& type) {
       .Field("endingIdles", &Hero::endingIdles)
       .Field("endingWalk", &Hero::endingWalk)
       .Field("endingIdle", &Hero::endingIdle)
-      .Field("endingDress", &Hero::endingDress)
       .Field("idleSapceTimeRange", &Hero::idleSapceTimeRange);
 }
 
@@ -69,11 +68,6 @@ void Hero::OnDeactivateHandle() {
 }
 
 void Hero::Update() {
-  // Checked every frame, because hiding him clears his tracks.
-  if (!endingDress.empty() && Zub::IsCanShowPhotoPiece() &&
-      !skAnim->CurrentAnimation(kDressTrack)) {
-    skAnim->SetAnimation(kDressTrack, endingDress, true);
-  }
   // Whoever has taken control also hears the stick's release, so he cannot wait for that.
   if (!Zub::ControlEnable()) StopStickWalk();
   Role::Update();

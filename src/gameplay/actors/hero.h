@@ -37,7 +37,6 @@ class Hero : public Role {
   std::vector<AnimationName> normalIdles, endingIdles;  // Played now and then while he stands.
   // The look he has after the good ending.
   AnimationName endingWalk, endingIdle;
-  AnimationName endingDress;       // Laid over every animation, on `kDressTrack`.
   Vec2 idleSapceTimeRange{5, 10};  // Seconds between idle variants.
 
  protected:

@@ -22,8 +22,6 @@ struct WalkExtraProperty {
 class Role : public Actor {
  public:
   static void Describe(Type<Role>& type);
-  // The skeleton track for what the role wears, which a stand-in copies.
-  static constexpr int kDressTrack = 1;
   // Raised on every walking step of any role.
   static inline PerRun<CallbackList<>> On_PlayerWalking;
 
