@@ -69,9 +69,6 @@ bool RoleNavAgent::SetDestination(Vec2 goal, Callback<bool> reached) {
 }
 
 bool RoleNavAgent::Repath() {
-  // The floor may have changed under the goal since it was set, as when a trapdoor opens.
-  if (closerPointOnInvalid && !Map()->Area().Contains(primeTarget))
-    primeTarget = Map()->Area().ClosestEdgePoint(primeTarget);
   std::vector<Vec2> path = Map()->Area().FindPath(Position(), primeTarget);
   const bool found = !path.empty();
   SetPath(std::move(path));
