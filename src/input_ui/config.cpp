@@ -15,10 +15,6 @@ constexpr float kDefaultThreshold = 0.5f;
 Pad ConfirmButton() { return Config::isAsiaControlHabit() ? Pad::FaceButton2 : Pad::FaceButton1; }
 Pad BackButton() { return Config::isAsiaControlHabit() ? Pad::FaceButton1 : Pad::FaceButton2; }
 
-const Gamepad* PadInUse() {
-  return Input::LastSource() == InputSource::Pad ? Config::DefaultDevice() : nullptr;
-}
-
 const Gamepad* OrDefault(const Gamepad* device) {
   return device ? device : Config::DefaultDevice();
 }
@@ -79,7 +75,7 @@ GameInputActionSet& Config::DefaultActionSet() {
 }
 
 PadFamily Config::GetCurrentDeviceStype() {
-  return PadInUse() ? PadInUse()->Family() : PadFamily::None;
+  return DefaultDevice() ? DefaultDevice()->Family() : PadFamily::None;
 }
 
 const ButtonControl* Config::GetControlType(ButtonType type) {
@@ -139,10 +135,6 @@ PadControl Config::GetInputControlType(ButtonType type) {
     case ButtonType::photo: return Pad::LeftTrigger;
     default: return Pad::None;
   }
-}
-
-std::string Config::GetControlHandle(PadControl control) {
-  return PadInUse() ? GetInputBtnHandle(control) : "";
 }
 
 std::string Config::GetInputBtnHandle(PadControl control, const Gamepad* device) {

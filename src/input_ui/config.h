@@ -91,7 +91,7 @@ class Config {
   // Null without a pad. As an argument below, null stands for this one.
   static const Gamepad* DefaultDevice() { return Input::ActivePad(); }
   static bool IsDeviceAttached() { return DefaultDevice() != nullptr; }
-  // Of the pad that gave the latest input: none once the player turns to the keys or the pointer.
+  // Of the active pad, whatever gave the latest input; none without a pad.
   static PadFamily GetCurrentDeviceStype();
 
   // Null for `none`.
@@ -122,7 +122,7 @@ class Config {
   static std::vector<PadControl> GetInputTypes(ButtonType type);
   static PadControl GetInputControlType(ButtonType type);
   // What the pad calls a control; empty without a pad.
-  static std::string GetControlHandle(PadControl control);  // Of the pad in use, likewise.
+  static std::string GetControlHandle(PadControl control) { return GetInputBtnHandle(control); }
   static std::string GetInputBtnHandle(PadControl control, const Gamepad* device = nullptr);
   static std::string GetControlIcon(ButtonType type);
   // Into `KeyIcons`; -1 when it has no picture.

@@ -47,17 +47,13 @@ TEST_F(KeyTipsTest, FollowThePadsFamilyAndGoWithThePad) {
   EXPECT_EQ(Icons(), "");
 }
 
-TEST_F(KeyTipsTest, GiveWayToTheKeysUntilThePadIsUsedAgain) {
+TEST_F(KeyTipsTest, StayWhileTheKeysAreUsedWithAPadPlugged) {
   Boot();
   Plug(PadFamily::Xbox);
   Send({KeyEvent{Key::Down, true}, KeyEvent{Key::Down, false}});
   Wait(0.1f);
-  EXPECT_EQ(Icons(), "");
-  EXPECT_FALSE(KeyTipUI::GetTipData(ButtonType::confirm));
-
-  Send({PadEvent{pad, PadInput::RightX, 1}, PadEvent{pad, PadInput::RightX, 0}});
-  Wait(0.1f);
   EXPECT_EQ(Icons(), "/leftStick/A/B");
+  EXPECT_TRUE(KeyTipUI::GetTipData(ButtonType::confirm));
 }
 
 TEST_F(KeyTipsTest, NeverShowOnAMobilePlatform) {
