@@ -4,6 +4,7 @@
 #include "compliance/anti_addiction_system.h"
 #include "engine/platform/http.h"
 #include "shell/actions/actions.h"
+#include "shell/app/frame_manager.h"
 #include "shell/base/base_scene_object.h"
 #include "shell/base/check_point.h"
 #include "shell/base/trigger_object.h"
@@ -121,6 +122,23 @@ TEST_F(ShellTest, SequenceRunsInTurnAndStopsAtTheFirstFailure) {
   Wait(0.3f);
   EXPECT_EQ(heard, "refused");
   EXPECT_TRUE(watched.expired());
+}
+
+Routine Mark(std::string* marks, char mark) {
+  co_await Seconds{1};
+  *marks += mark;
+}
+
+TEST_F(ShellTest, HubStopsARoutineByItselfOrByItsHandle) {
+  Routine byItself = Mark(&heard, 'a');
+  // A routine that is moved into the hub still names the one that runs there.
+  ZubFrameManager::StartOneRoutine(std::move(byItself));
+  const RoutineHandle byHandle = ZubFrameManager::StartOneRoutine(Mark(&heard, 'b'));
+  ZubFrameManager::StartOneRoutine(Mark(&heard, 'c'));
+  ZubFrameManager::StopOneRoutine(byItself);  // NOLINT(bugprone-use-after-move)
+  ZubFrameManager::StopOneRoutine(byHandle);
+  Wait(1.1f);
+  EXPECT_EQ(heard, "c");
 }
 
 TEST_F(ShellTest, DispatcherRunsFinishedTasksOnceInOrder) {

@@ -14,7 +14,7 @@ class RunningRoutine : public Tracked {
  public:
   using Moment = Routines::Moment;
 
-  RunningRoutine(const Tracked& owner, Routine routine) : owner(&owner) {
+  RunningRoutine(const Tracked& owner, Routine routine) : owner(&owner), id(routine.id_) {
     Push(std::move(routine));
   }
 
@@ -52,6 +52,7 @@ class RunningRoutine : public Tracked {
   }
 
   Ref<const Tracked> owner;
+  uint64_t id;
   std::vector<Routine> stack;
   Moment moment = Moment::Frame;
   std::function<bool()> condition;
@@ -62,12 +63,15 @@ class RunningRoutine : public Tracked {
 namespace {
 
 PerRun<std::vector<std::unique_ptr<RunningRoutine>>> routines;
+PerRun<uint64_t> lastId;
 
 std::function<bool()> After(double (*clock)(), float seconds) {
   return [clock, due = clock() + seconds - Time::kSlack] { return clock() >= due; };
 }
 
 }  // namespace
+
+Routine::Routine(Handle handle) : handle_(handle), id_(++lastId()) {}
 
 void Routine::promise_type::unhandled_exception() {
   running->stopped = true;
@@ -110,6 +114,12 @@ RoutineHandle Routines::Start(const Tracked& owner, Routine routine) {
       routines().emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine))).get();
   handle.running_->Step();
   return handle;
+}
+
+void Routines::Stop(const Tracked& owner, const Routine& routine) {
+  for (const auto& running : routines()) {
+    if (running->owner == &owner && running->id == routine.id_) running->stopped = true;
+  }
 }
 
 void Routines::StopAll(const Tracked& owner) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -43,9 +44,12 @@ class [[nodiscard]] Routine {
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
 
-  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  // The routine that is moved from still names the one it was, so that a started routine can be
+  // stopped by it.
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})), id_(other.id_) {}
   Routine& operator=(Routine&& other) noexcept {
     std::swap(handle_, other.handle_);
+    std::swap(id_, other.id_);
     return *this;
   }
   ~Routine() {
@@ -79,8 +83,10 @@ class [[nodiscard]] Routine {
 
  private:
   friend class RunningRoutine;
-  explicit Routine(Handle handle) : handle_(handle) {}
+  friend class Routines;
+  explicit Routine(Handle handle);
   Handle handle_;
+  uint64_t id_;
 };
 
 // Names a started routine; harmless once that has ended.
@@ -99,6 +105,8 @@ class Routines {
  public:
   // Runs the first step inside the call. The routine ends with `owner`.
   static RoutineHandle Start(const Tracked& owner, Routine routine);
+  // Stops what `owner` runs of `routine`, which was started.
+  static void Stop(const Tracked& owner, const Routine& routine);
   static void StopAll(const Tracked& owner);
 
  private:

@@ -32,4 +32,8 @@ RoutineHandle ZubFrameManager::StartOneRoutine(Routine routine) {
   return Instance()->StartRoutine(std::move(routine));
 }
 
+void ZubFrameManager::StopOneRoutine(const Routine& routine) {
+  Routines::Stop(*Instance(), routine);
+}
+
 }  // namespace game

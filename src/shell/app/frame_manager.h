@@ -17,6 +17,8 @@ class ZubFrameManager : public Component {
 
   // The routine is not tied to whoever started it.
   static RoutineHandle StartOneRoutine(Routine routine);
+  // By the routine that was started, or by its handle.
+  static void StopOneRoutine(const Routine& routine);
   static void StopOneRoutine(const RoutineHandle& handle) { handle.Stop(); }
 
  private:
