@@ -24,13 +24,12 @@ uint64_t TakeLength(std::string_view& bytes) {
   throw SaveFormatError("长度前缀超过 5 个字节");
 }
 
-// Each longest run of bytes that starts a character but does not finish it becomes one U+FFFD.
+}  // namespace
+
 std::string RepairUtf8(std::string_view text) {
   const nlohmann::json raw = text;
   return nlohmann::json::parse(raw.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
-
-}  // namespace
 
 std::string StringToBytes(std::string_view text) {
   std::string bytes;

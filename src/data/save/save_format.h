@@ -16,6 +16,9 @@ struct SaveFormatError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+// Each longest run of bytes that starts a character but does not finish it becomes one U+FFFD.
+std::string RepairUtf8(std::string_view text);
+
 std::string StringToBytes(std::string_view text);
 // Ignores what follows the text. Invalid UTF-8 is no error: it reads as U+FFFD.
 std::string BytesToString(std::string_view bytes);

@@ -16,11 +16,11 @@ std::string Number(NamedEnum auto id) { return std::to_string(static_cast<int>(i
 
 void ConfigManager::Init() {
   if (std::exchange(inited(), true)) return;
-  levelCfg().LoadFile("Config/level");
-  achievementCfg().LoadFile("Config/achievement");
-  bookCfg().LoadFile("Config/book");
-  unlockBookCfg().LoadFile("Config/bookUnlock");
-  photoCfg().LoadFile("Config/photo");
+  levelCfg() = LevelCfg("Config/level");
+  achievementCfg() = AchievementCfg("Config/achievement");
+  bookCfg() = BookCfg("Config/book");
+  unlockBookCfg() = UnlockBookCfg("Config/bookUnlock");
+  photoCfg() = PhotoCfg("Config/photo");
 }
 
 std::string ConfigManager::GetDialogText(std::string_view key) {

@@ -3,12 +3,23 @@
 #include <algorithm>
 
 #include "data/number_text.h"
+#include "data/save/save_format.h"
 #include "game.h"
 
 namespace game {
 
+CSV::CSV(const engine::TextResource& resource) : content(resource.text), assetName(resource.name) {
+  Init(resource);
+}
+
 CSV::CSV(std::string name, std::string text)
     : content(std::move(text)), assetName(std::move(name)) {
+  Init(content);
+}
+
+CSV::CSV(std::string name, std::span<const std::byte> bytes)
+    : content(Zubworks::RepairUtf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()})),
+      assetName(std::move(name)) {
   Init(content);
 }
 

@@ -2,12 +2,15 @@
 // or a column whose first cell begins with '#' is a comment.
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/ordered_map.h"
+#include "engine/io/content.h"
 
 namespace game {
 
@@ -19,7 +22,10 @@ class CSV {
  public:
   using Cells = std::vector<std::string>;
 
+  explicit CSV(const engine::TextResource& resource);
   CSV(std::string name, std::string text);
+  // Bytes that are no UTF-8 read as U+FFFD; a byte-order mark is dropped.
+  CSV(std::string name, std::span<const std::byte> bytes);
   // The id index points into the row list.
   CSV(const CSV&) = delete;
   CSV& operator=(const CSV&) = delete;
@@ -47,6 +53,7 @@ class CSV {
   const std::string& AssetName() const { return assetName; }
 
  private:
+  void Init(const engine::TextResource& resource) { Init(resource.text); }
   void Init(std::string_view text);
 
   std::string content;

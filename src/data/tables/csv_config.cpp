@@ -6,13 +6,12 @@
 namespace game {
 
 void BaseConfig::ReadCSV(std::string_view name, const std::function<void(const CSV&)>& handle) {
-  std::optional<std::string> text = Content::Read(std::string(name) + ".csv");
-  if (!text) {
+  const std::optional<TextResource> resource = Content::ReadText(std::string(name) + ".csv");
+  if (!resource) {
     Log::Error("csv文件不存在：{}", name);
     return;
   }
-  const std::string_view assetName = name.substr(name.rfind('/') + 1);
-  handle(CSV(std::string(assetName), std::move(*text)));
+  handle(CSV(*resource));
 }
 
 void BaseConfig::ReadCfgFinish(const CSV& csv) {

@@ -73,7 +73,8 @@ class CSVData {
 };
 
 // A table of T. A key without a row gives the empty record, whose `inited` is false.
-// A concrete table supplies the row decoder, and is empty until LoadFile.
+// A concrete table supplies the row decoder. Made with a path it loads that at once, in its own
+// constructor: the decoder cannot be reached from this one's.
 template <class T>
 class CSVConfig : public BaseConfig {
  public:

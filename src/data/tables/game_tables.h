@@ -54,27 +54,45 @@ struct PhotoVO {
 };
 
 class LevelCfg final : public CSVConfig<LevelVO> {
+ public:
+  LevelCfg() = default;
+  explicit LevelCfg(std::string_view fileName) { LoadFile(fileName); }
+
  private:
   LevelVO OnDecodeCSVHandle(const CSVLine& data, std::string& key) const override;
 };
 
 class AchievementCfg final : public CSVConfig<AchievementVO> {
+ public:
+  AchievementCfg() = default;
+  explicit AchievementCfg(std::string_view fileName) { LoadFile(fileName); }
+
  private:
   AchievementVO OnDecodeCSVHandle(const CSVLine& data, std::string& key) const override;
 };
 
 class BookCfg final : public CSVConfig<BookVO> {
+ public:
+  BookCfg() = default;
+  explicit BookCfg(std::string_view fileName) { LoadFile(fileName); }
+
  private:
   BookVO OnDecodeCSVHandle(const CSVLine& data, std::string& key) const override;
 };
 
 class UnlockBookCfg final : public CSVConfig<UnlockBookVO> {
+ public:
+  UnlockBookCfg() = default;
+  explicit UnlockBookCfg(std::string_view fileName) { LoadFile(fileName); }
+
  private:
   UnlockBookVO OnDecodeCSVHandle(const CSVLine& data, std::string& key) const override;
 };
 
 class PhotoCfg final : public CSVConfig<PhotoVO> {
  public:
+  PhotoCfg() = default;
+  explicit PhotoCfg(std::string_view fileName) { LoadFile(fileName); }
   // The album's order.
   const std::vector<PhotoVO>& SortedPhotoVos() const;
   int PhotoCount() const { return static_cast<int>(GetConfigList().size()); }

@@ -39,7 +39,7 @@ void LocalizationManager::Init(LanguageId primaryLanguage, LanguageId secondaryL
       EnumName(primaryLanguage), EnumName(secondaryLanguage), EnumName(preferDefaultLanguage));
   isInit() = true;
   preferDefaultLanguageId() = preferDefaultLanguage;
-  languageData().LoadFile("Config/language");
+  languageData() = game::LanguageCfg("Config/language");
   primary().Change(primaryLanguage);
   if (secondaryLanguage != LanguageId::None) secondary().Change(secondaryLanguage);
   On_LanguageChanged().Raise();

@@ -20,6 +20,8 @@ struct LanguageVO {
 // The rows are in the order in which the options offer them.
 class LanguageCfg final : public CSVConfig<LanguageVO> {
  public:
+  LanguageCfg() = default;
+  explicit LanguageCfg(std::string_view fileName) { LoadFile(fileName); }
   LanguageVO GetLanguageData(LanguageId id) const { return GetData(engine::EnumName(id)); }
   bool HasLanguage(LanguageId id) const { return csvData.HasData(engine::EnumName(id)); }
   LanguageVO GetFirstLanguage() const;

@@ -68,6 +68,14 @@ std::optional<std::string> Content::Read(std::string_view path) {
   return std::move(bytes).str();
 }
 
+std::optional<TextResource> Content::ReadText(std::string_view path) {
+  std::optional<std::string> text = Read(path);
+  if (!text) return std::nullopt;
+  std::string name(path.substr(path.rfind('/') + 1));
+  name = name.substr(0, name.rfind('.'));
+  return TextResource{std::move(name), std::move(*text)};
+}
+
 const Data* Content::ReadData(std::string_view path) {
   auto& parsed = mounts().parsed;
   auto entry = parsed.find(path);

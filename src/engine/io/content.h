@@ -10,6 +10,12 @@
 
 namespace engine {
 
+// A packaged text, named as the file is without its folder and extension.
+struct TextResource {
+  std::string name;
+  std::string text;
+};
+
 class Content {
  public:
   // Lays a folder over those mounted before, for the rest of the run.
@@ -24,6 +30,7 @@ class Content {
   static std::optional<std::string> Locate(std::string_view path);
   // None, without a log line, when the file is missing or unreadable.
   static std::optional<std::string> Read(std::string_view path);
+  static std::optional<TextResource> ReadText(std::string_view path);
   // Parsed once a run. Null when the file is missing (silently) or broken (reported).
   static const Data* ReadData(std::string_view path);
   // Every file whose path ends with `suffix`, sorted.

@@ -41,6 +41,14 @@ TEST_F(Tables, CommentsShortRowsAndRepeatedIds) {
   EXPECT_FALSE(line.GetBool("on"));
 }
 
+TEST_F(Tables, BytesAreReadAsUtf8WithTheirMarkDropped) {
+  const std::string_view text = "\xEF\xBB\xBFid,n\n1,a\xFF\xE4\xB8\xAD\xE4\xB8";
+  const CSV csv("b", std::as_bytes(std::span(text)));
+  EXPECT_EQ(csv.Headers().front(), "id");
+  EXPECT_EQ(csv.GetValueByIdAndName(1, "n"), "a\uFFFD\u4E2D\uFFFD");
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(Tables, ABadTableIsLoggedOnceAndTheOthersLoad) {
   Content::MountText("Config/level.csv", "a,");
   Content::MountText("Config/achievement.csv", "id\n1");
