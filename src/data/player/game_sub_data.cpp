@@ -29,13 +29,14 @@ void GameSubData::NewGame() {
 }
 
 void GameSubData::OnSaveBeforeHandle(const std::string& slotName) {
-  Owner()->SetString(kKey, gameData.ToJson());
+  Owner()->SetString(kKey, ToJson(gameData));
 }
 
 void GameSubData::OnLoadAfterHandle(const std::string& slotName) {
   std::string error;
-  std::optional<GameData> record = GameData::FromJson(Owner()->GetString(kKey, ""), error);
-  if (!record) PreserveUnreadable(kKey, error);
+  std::optional<GameData> record = FromJson<GameData>(Owner()->GetString(kKey, ""), &error);
+  if (!error.empty()) PreserveUnreadable(kKey, error);
+  if (!record && error.empty()) record.emplace();  // A store without a record starts a blank one.
   // The flags and props stay, and a level was entered: this is a game in progress, whatever the
   // record lost, and Continue must go on with it.
   const bool readable = record.has_value();

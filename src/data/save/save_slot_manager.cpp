@@ -22,17 +22,15 @@ Callback<Args...> Announced(PerRun<CallbackList<Args...>>& event, Callback<Args.
 }  // namespace
 
 void SlotDescriptionData::OnLoadAfterHandle(Text slotName) {
-  try {
-    _slotDatas = Zubworks::JsonToValues(Owner()->GetString(SLOT_DESCRIPTION_KEY, ""));
-  } catch (const Zubworks::SaveFormatError& error) {
-    PreserveUnreadable(SLOT_DESCRIPTION_KEY, error.what());
-    _slotDatas = Zubworks::SaveValues();
-  }
+  std::string error;
+  _slotDatas = FromJson<Zubworks::SaveValues>(Owner()->GetString(SLOT_DESCRIPTION_KEY, ""), &error);
+  if (!error.empty()) PreserveUnreadable(SLOT_DESCRIPTION_KEY, error);
+  if (!_slotDatas) _slotDatas.emplace();
   CacheSlotSaveParams();
 }
 
 void SlotDescriptionData::OnSaveBeforeHandle(Text slotName) {
-  if (_slotDatas) Owner()->SetString(SLOT_DESCRIPTION_KEY, Zubworks::ValuesToJson(*_slotDatas));
+  if (_slotDatas) Owner()->SetString(SLOT_DESCRIPTION_KEY, ToJson(*_slotDatas));
 }
 
 void SlotDescriptionData::CacheSlotSaveParams() {

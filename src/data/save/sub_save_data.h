@@ -2,8 +2,12 @@
 // and rebuilds itself from that text after each load.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
+#include "data/save/save_format.h"
 #include "game.h"
 
 namespace game {
@@ -37,6 +41,34 @@ class SubSaveData : public ISubSaveData {
   void SetDirty(bool dirty = true) { isDirty = dirty; }
   void SaveNow();
   Ref<Zubworks::BaseSaveData> Owner() const { return owner; }
+
+  // A record as JSON text: a map of texts, or a record that writes itself.
+  static std::string ToJson(const Zubworks::SaveValues& values) {
+    return Zubworks::ValuesToJson(values);
+  }
+  template <class T>
+  static std::string ToJson(const T& object) {
+    return object.ToJson();
+  }
+  // The reverse. An empty text gives none; so does one that is no such record, and `error` then
+  // says why.
+  template <class T>
+  static std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+    if (text.empty()) return std::nullopt;
+    std::string reason;
+    std::optional<T> object;
+    if constexpr (std::is_same_v<T, Zubworks::SaveValues>) {
+      try {
+        object = Zubworks::JsonToValues(text);
+      } catch (const Zubworks::SaveFormatError& problem) {
+        reason = problem.what();
+      }
+    } else {
+      object = T::FromJson(text, reason);
+    }
+    if (error) *error = reason;
+    return object;
+  }
 
  protected:
   virtual void OnInitHandle() {}
