@@ -81,7 +81,7 @@ class RadioGame_Level11 : public BaseMiniGame {
 
   Ref<RadioItem_Level11> radio;
   Ref<ButtonItem_Level11> button;
-  float answer = 178.9f;  // Compared as displayed, at one decimal.
+  double answer = 178.9;  // Compared as displayed, at one decimal.
   // The same two again, as they take the stick and confirm.
   Ref<RadioItem_Level11> m_RadioItem_Level11;
   Ref<ButtonItem_Level11> m_ButtonItem_Level11;

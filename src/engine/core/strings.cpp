@@ -54,5 +54,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
+std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
 
 }  // namespace engine

@@ -17,5 +17,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // None unless the whole text is one decimal number; a sign is allowed, blanks are not.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
 
 }  // namespace engine

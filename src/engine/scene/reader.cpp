@@ -79,6 +79,12 @@ void Reader::Read(const Data& data, float& value) {
   value = *number;
 }
 
+void Reader::Read(const Data& data, double& value) {
+  const std::optional<double> number = ParseDouble(data.text);
+  if (!number) return Fail(data, "expected a number, found " + Found(data));
+  value = *number;
+}
+
 void Reader::Read(const Data& data, std::string& value) {
   if (Expect(data, Data::Kind::Scalar)) value = data.text;
 }

@@ -61,6 +61,7 @@ class Reader {
   void Read(const Data& data, bool& value);
   void Read(const Data& data, int& value);
   void Read(const Data& data, float& value);
+  void Read(const Data& data, double& value);
   void Read(const Data& data, std::string& value);
   void Read(const Data& data, Vec2& value);   // [x, y], or one number for both
   void Read(const Data& data, Vec3& value);   // [x, y, z]; [x, y] or one number keeps z

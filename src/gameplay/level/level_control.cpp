@@ -7,6 +7,7 @@
 #include "gameplay/actors/hero.h"
 #include "gameplay/level/door.h"
 #include "gameplay/level/object_control.h"
+#include "shell/app/fix_camera.h"
 #include "shell/app/frame_manager.h"
 #include "shell/app/scene_manager.h"
 #include "shell/app/zub_manager.h"
@@ -19,7 +20,8 @@ void LevelControl::Describe(Type<LevelControl>& type) {
       .Field("mainCamera", &LevelControl::mainCamera)
       .Field("mainCamPos", &LevelControl::mainCamPos)
       .Field("gameCamPos", &LevelControl::gameCamPos)
-      .Field("sorter", &LevelControl::sorter);
+      .Field("sorter", &LevelControl::sorter)
+      .Field("fixCam", &LevelControl::fixCam);
 }
 
 void LevelControl::OnActivateHandle() {

@@ -15,6 +15,7 @@ class SceneLoad;
 namespace game {
 
 class DepthSorter;
+class FixCamera;
 class Door;
 class Hero;
 
@@ -34,6 +35,7 @@ class LevelControl : public BaseObject {
   Ref<Camera> mainCamera;
   Vec3 mainCamPos, gameCamPos;
   Ref<DepthSorter> sorter;
+  Ref<FixCamera> fixCam;  // The main scene's; the loader leaves it to the manager.
 
  protected:
   void OnCreate() override { instance() = this; }

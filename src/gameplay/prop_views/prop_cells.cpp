@@ -54,6 +54,7 @@ void PropItem::Describe(Type<PropItem>& type) {
       .Field("texture", &PropItem::texture)
       .Field("bgSprite", &PropItem::bgSprite)
       .Field("bgToggle", &PropItem::bgToggle)
+      .Field("hasPick", &PropItem::hasPick)
       .Method("SelectedChange", &PropItem::SelectedChange);
 }
 

@@ -50,6 +50,7 @@ class PropItem : public PropCell, public PointerHandler {
   Ref<Graphic> texture, bgSprite;
   Ref<Toggle> bgToggle;
   Ref<ScrollView> centerOnChild;
+  bool hasPick = false;  // Scene data only: nothing reads it.
 };
 
 // A cell of the grid.

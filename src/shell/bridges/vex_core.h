@@ -19,6 +19,9 @@ class VexCore : public Component {
   void UpdateAntiSettings();
 
   bool isAdult = false;
+  // Kept for the host's sign-in, which this build never reaches.
+  float _timer = 0;
+  bool _isLogin = false;
 
  private:
   void WhenCreated() override { Destroy(&Owner()); }
