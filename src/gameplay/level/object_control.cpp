@@ -69,10 +69,16 @@ void ObjectControl::OnWindowChangeHandle() {
 }
 
 void ObjectControl::OnButtonHandle(ButtonType type) {
-  // Pause, map, diary and album are heard by the in-level page, which shows its buttons react.
-  if (type == ButtonType::bag) DoGameButton(type);
-  if (type == ButtonType::back && GUIControl::currentWindow() != ScreenName::Alert) {
-    GUIControl::CloseCurrentWindow();
+  switch (type) {
+    case ButtonType::back:
+      if (GUIControl::currentWindow() != ScreenName::Alert) GUIControl::CloseCurrentWindow();
+      return;
+    // Heard by the in-level page, which shows its buttons react.
+    case ButtonType::pause:
+    case ButtonType::map:
+    case ButtonType::dialy:
+    case ButtonType::photo: return;
+    default: return DoGameButton(type);
   }
 }
 
