@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/player/achievement_manager.h"
 #include "data/player/game_sub_data.h"
 #include "data/player/user_data.h"
@@ -206,6 +208,33 @@ TEST_F(PlayerState, AnUnreadableRecordIsCopiedAndTheFlagsGoOnWithAFreshOne) {
   LogIn();
   TakeErrors();
   EXPECT_EQ(Saved().at("GameData_Unreadable"), broken.at("GameData"));
+}
+
+// A record that reads but lost its game is mended with a warning; one that cannot be read is set
+// aside with an error instead. Both go on as a game in progress, as a room was entered.
+TEST_F(PlayerState, ARecordThatLostItsGameIsMendedWithAWarningOfItsOwn) {
+  std::vector<std::string> warnings;
+  Log::Hook().Add(this, [&warnings](LogLevel level, const std::string& text) {
+    if (level == LogLevel::Warning) warnings.push_back(text);
+  });
+  struct Case {
+    const char* record;
+    bool warned;
+  };
+  for (const Case& save : {Case{R"({"hasGameData":false})", true}, Case{"{", false}}) {
+    SCOPED_TRACE(save.record);
+    warnings.clear();
+    Put(saveFile, Bytes({{"GameData", save.record}, {"CurrentLevel", "7"}}));
+    LogIn();
+    TakeErrors();
+    EXPECT_EQ(
+        std::count_if(warnings.begin(), warnings.end(),
+                      [](const std::string& text) { return text.find("GameData") != text.npos; }),
+        save.warned ? 1 : 0);
+    EXPECT_TRUE(Record().hasGameData);
+    SaveDataManager::Save();
+    EXPECT_THAT(Saved().at("GameData"), HasSubstr(R"("hasGameData":true)"));
+  }
 }
 
 }  // namespace
