@@ -9,6 +9,7 @@
 #include "allocations.h"
 #include "engine/input/input.h"
 #include "engine/io/temp_folder.h"
+#include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/process.h"
 #include "engine/render/drawing.h"
@@ -42,8 +43,12 @@ T Percentile(std::vector<T> values, size_t percent) {
 }
 
 // The window benchmarks are skipped without one.
+// And sets the allocator's options as the game does, for the window benchmarks that follow.
 bool HasDisplay(benchmark::State& state) {
-  if (std::getenv("DISPLAY")) return true;
+  if (std::getenv("DISPLAY")) {
+    Application::TuneHeapForWindow();
+    return true;
+  }
   state.SkipWithError("no display; use xvfb-run");
   return false;
 }

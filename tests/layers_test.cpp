@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,11 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The part of a path under src/: "engine/render", "shell", or a top file as "game.h".
-std::string PartOf(const std::string& path) {
+// The part of a path under src/ by its folders alone: "engine/render", "shell", or a top file as
+// "game.h".
+std::string FolderPartOf(const std::string& path) {
   const size_t slash = path.find('/');
   if (slash == std::string::npos) return path;
-  const std::string top = path.substr(0, slash);
+  std::string top = path.substr(0, slash);
   if (top != "engine") return top;
   const size_t second = path.find('/', slash + 1);
   return second == std::string::npos ? "engine" : path.substr(0, second);
@@ -131,11 +133,22 @@ struct Layers {
 
   bool Known(const std::string& part) const { return parts.count(part) != 0; }
 
+  // A deeper folder with a row of its own is a part of its own.
+  std::string PartOf(const std::string& path) const {
+    for (size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0;
+         slash = path.rfind('/', slash - 1)) {
+      if (Known(path.substr(0, slash))) return path.substr(0, slash);
+    }
+    return FolderPartOf(path);
+  }
+
   bool MayInclude(const std::string& file, const std::string& target) const {
     const std::string from = PartOf(file), to = PartOf(target);
     if (from == to) return true;
     const std::set<std::string>& allowed = parts.at(from);
-    if (allowed.count(to) || (to.starts_with("engine") && allowed.count("engine/*"))) return true;
+    // Not the deeper parts, which are named where they may be included.
+    const bool inEngine = to.starts_with("engine") && std::count(to.begin(), to.end(), '/') <= 1;
+    if (allowed.count(to) || (inEngine && allowed.count("engine/*"))) return true;
     for (const Exception& exception : exceptions) {
       for (const std::string& path : exception.files) {
         const bool matches = path.ends_with('/') ? file.starts_with(path) : file == path;
@@ -196,6 +209,7 @@ TEST(LayersTest, ReportsWhatTheTablesDoNotAllow) {
   write("page.md",
         "## Layers\n| Part | May include | And the libraries |\n|---|---|---|\n"
         "| `engine/core` | | `fmt` |\n| `engine/render` | `engine/core` | |\n"
+        "| `engine/core/sdl` | `engine/render` | `SDL2` |\n"
         "| `data` | `engine/*` | |\n| `shell` | `data` | |\n"
         "| Files | May also include | Why |\n|---|---|---|\n| `data/up/` | `shell` | a reason |\n"
         "## Next\n| `menus` | | |\n");
@@ -203,6 +217,10 @@ TEST(LayersTest, ReportsWhatTheTablesDoNotAllow) {
   write("src/engine/render/b.cpp", "#include \"engine/core/a.h\"\n  # include <SDL.h>\n");
   write("src/data/c.cpp", "#include \"engine/render/b.h\"\n#include \"shell/d.h\"\n");
   write("src/data/up/e.cpp", "#include \"shell/d.h\"\n");
+  // A deeper part is neither its folder's part nor one of engine/*.
+  write("src/engine/core/sdl/g.cpp",
+        "#include \"engine/render/b.h\"\n#include <SDL.h>\n#include \"engine/core/a.h\"\n");
+  write("src/data/h.cpp", "#include \"engine/core/sdl/g.h\"\n");
   write("src/shell/d.h", "#include \"data/c.h\"\n#include \"engine/core/a.h\"\n");
   write("src/menus/f.h", "\n");
 
@@ -212,6 +230,9 @@ TEST(LayersTest, ReportsWhatTheTablesDoNotAllow) {
       testing::UnorderedElementsAre("engine/render/b.cpp:2: engine/render may not use SDL2 (SDL.h)",
                                     "data/c.cpp:2: data may not include shell/d.h",
                                     "shell/d.h:2: shell may not include engine/core/a.h",
+                                    "engine/core/sdl/g.cpp:3: engine/core/sdl may not include "
+                                    "engine/core/a.h",
+                                    "data/h.cpp:1: data may not include engine/core/sdl/g.h",
                                     "menus/f.h: the part menus has no row in the layers"));
   fs::remove_all(root);
 }

@@ -51,7 +51,7 @@ GameRun::GameRun(const Options& options, Window& window) : options_(options) {
     if (!Files::FolderExists(folder)) throw Error("没有内容文件夹 " + folder);
     Content::Mount(folder);
   }
-  if (window.Native()) Audio::SetOutput(SoundOutput::Card);
+  if (window.HasSoundCard()) Audio::SetOutput(SoundOutput::Card);
   Drawing::Start();
 }
 

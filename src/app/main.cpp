@@ -46,6 +46,7 @@ void Play(app::Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Application::TuneHeapForWindow();
   try {
     app::Options options;
     CLI::App parser("A boy searches a house of thirty-one odd rooms for his father.", "thirtyone");

@@ -7,6 +7,7 @@
 
 #include "engine/core/random.h"
 #include "engine/io/files.h"
+#include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "playtest/player.h"
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) try {
   parser.add_option("--seed", seed, "Decides the monkey's step and input");
   parser.add_option("scripts", scripts, "Play scripts")->required()->check(CLI::ExistingFile);
   app::ParseOrExit(parser, argc, argv);
+  if (options.show) Application::TuneHeapForWindow();
   Log::SetEcho(true, verbose ? LogLevel::Info : LogLevel::Warning);
 
   Stats stats;

@@ -1,5 +1,6 @@
 #include "engine/platform/application.h"
 
+#include <malloc.h>
 #include <signal.h>
 
 #include <csignal>
@@ -32,6 +33,15 @@ void Application::QuitOnSignals() {
   action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
+}
+
+void Application::TuneHeapForWindow() {
+  // Left to itself the allocator keeps the memory of freed pictures.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_ARENA_MAX, 1);
+  // But the GL driver's few megabytes a frame stay, rather than return to the system and fault
+  // in again: ten times a frame, which cost more than all the game's own work.
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
 void Application::SetFocus(bool focused) {

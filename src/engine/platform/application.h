@@ -18,6 +18,10 @@ class Application {
   // come: a program that no longer answers is left to SIGKILL.
   static void QuitOnSignals();
 
+  // Sets the allocator's options, which are the whole process's, for a program that paints on a
+  // real window. Call it first, before anything is allocated on other threads.
+  static void TuneHeapForWindow();
+
   static void SetFocus(bool focused);
   static inline PerRun<CallbackList<bool>> On_Focus;
 

@@ -1,10 +1,6 @@
 // Paints draw lists on the window, scaled to fit and letterboxed.
 #pragma once
 
-#include <memory>
-
-struct SDL_Window;
-
 namespace engine {
 
 class Damage;
@@ -23,8 +19,5 @@ class WindowPainter {
   // Puts the picture on the screen when it is new, or when the window system lost it.
   virtual void Show() = 0;
 };
-
-// Throws `Error` when nothing can be drawn on the window.
-std::unique_ptr<WindowPainter> MakeWindowPainter(SDL_Window& window);
 
 }  // namespace engine

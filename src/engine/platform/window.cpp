@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/per_run.h"
+#include "engine/platform/diagnostics.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,8 @@ void Window::SetMode(PixelSize size, bool fullscreen) {
   size_ = size;
   fullscreen_ = fullscreen;
 }
+
+GraphicsFacts Window::Graphics() const { return {}; }
 
 bool Window::OpenInBrowser(const std::string& url) {
   lastOpenedUrl_ = url;

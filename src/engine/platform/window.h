@@ -8,10 +8,11 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/input_event.h"
-
-struct SDL_Window;
+#include "engine/platform/painter.h"
 
 namespace engine {
+
+struct GraphicsFacts;
 
 struct PixelSize {
   int width = 0;
@@ -44,7 +45,13 @@ class Window {
 
   PixelSize ScreenSize() const { return screen_; }
 
-  virtual SDL_Window* Native() const { return nullptr; }
+  // What paints the draw lists on it; none for the headless form, which shows nothing.
+  virtual std::unique_ptr<WindowPainter> MakePainter() { return nullptr; }
+  // A real window's run plays on the machine's sound card (which may still turn out to be missing:
+  // SoundCard says so); a headless one mixes for no one.
+  virtual bool HasSoundCard() const { return false; }
+  // What its painter draws with, as far as the window system tells: name, type and vendor.
+  virtual GraphicsFacts Graphics() const;
   // Appends what has happened since the last call.
   virtual void Poll(std::vector<InputEvent>& events) {}
   virtual bool IsMinimised() const { return false; }

@@ -40,10 +40,8 @@ bool IsSeen() { return state().painter && !Window::Current().IsMinimised(); }
 }  // namespace
 
 void Drawing::Start() {
-  if (SDL_Window* window = Window::Current().Native()) {
-    state().painter = MakeWindowPainter(*window);
-    Texture::SetDecoding(Texture::Decoding::InBackground);
-  }
+  state().painter = Window::Current().MakePainter();
+  if (state().painter) Texture::SetDecoding(Texture::Decoding::InBackground);
   Frame::On(Phase::Draw).Add(&BuildFrame);
   Scenes::OnLoading().Add([] {
     Texture::ReleaseUnused();

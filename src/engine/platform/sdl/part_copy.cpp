@@ -1,5 +1,5 @@
 // Kept apart: the X headers define names such as None and Status.
-#include "engine/platform/sdl_part_copy.h"
+#include "engine/platform/sdl/part_copy.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

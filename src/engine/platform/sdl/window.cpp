@@ -1,4 +1,5 @@
 // The real window and its devices, on SDL.
+#include "engine/platform/sdl/window.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -12,7 +13,8 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
-#include "engine/platform/window.h"
+#include "engine/platform/diagnostics.h"
+#include "engine/platform/sdl/painter.h"
 
 namespace engine {
 namespace {
@@ -22,6 +24,15 @@ static_assert(int{SDL_SCANCODE_UP} == static_cast<int>(Key::Up));
 static_assert(int{SDL_CONTROLLER_BUTTON_DPAD_RIGHT} == static_cast<int>(PadInput::DPadRight));
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+constexpr unsigned kGlVendor = 0x1F00, kGlRenderer = 0x1F01;
+
+std::string GlString(unsigned name) {
+  if (!SDL_GL_GetCurrentContext()) return "";
+  const auto get =
+      reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  const char* text = get ? get(name) : nullptr;
+  return text ? text : "";
+}
 
 std::optional<Key> ToKey(SDL_Scancode code) {
   if (code == SDL_SCANCODE_UNKNOWN || code > UINT8_MAX) return std::nullopt;
@@ -120,7 +131,14 @@ class SdlWindow final : private VideoSystem, public Window {
     SDL_DestroyWindow(window_);
   }
 
-  SDL_Window* Native() const override { return window_; }
+  SDL_Window* Handle() const { return window_; }
+  std::unique_ptr<WindowPainter> MakePainter() override { return MakeSdlPainter(*window_); }
+  bool HasSoundCard() const override { return true; }
+  GraphicsFacts Graphics() const override {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(SDL_GetRenderer(window_), &info) != 0) return {};
+    return {.name = GlString(kGlRenderer), .type = info.name, .vendor = GlString(kGlVendor)};
+  }
 
   void Poll(std::vector<InputEvent>& events) override {
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -303,6 +321,11 @@ std::unique_ptr<Window> OpenWindow(const WindowOptions& options) {
 bool ShowMessageBox(const std::string& title, const std::string& text) {
   return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
                                   nullptr) == 0;
+}
+
+SDL_Window* SdlWindowOf(const Window& window) {
+  const auto* sdl = dynamic_cast<const SdlWindow*>(&window);
+  return sdl ? sdl->Handle() : nullptr;
 }
 
 std::optional<Key> KeyNamed(const std::string& name) {

@@ -1,6 +1,6 @@
 #include <SDL.h>
 
-#include "engine/platform/window.h"
+#include "engine/platform/sdl/window.h"
 #include "engine/render/drawing.h"
 #include "engine/render/texture.h"
 #include "engine/render/types.h"
@@ -26,7 +26,7 @@ class PainterTest : public SceneTest {
   // What the window shows there, of the 1920 x 1080 screen, which it shows at half size.
   Pixel Shown(int x, int y) {
     Drawing::Present();
-    SDL_Surface* surface = SDL_GetWindowSurface(window->Native());
+    SDL_Surface* surface = SDL_GetWindowSurface(SdlWindowOf(*window));
     Uint8 r = 0, g = 0, b = 0;
     const auto* row = static_cast<const Uint8*>(surface->pixels) + y / 2 * surface->pitch;
     SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x / 2], surface->format, &r, &g, &b);

@@ -1,5 +1,6 @@
+#include "engine/platform/sdl/painter.h"
+
 #include <SDL.h>
-#include <malloc.h>
 
 #include <atomic>
 #include <climits>
@@ -10,8 +11,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
-#include "engine/platform/painter.h"
-#include "engine/platform/sdl_part_copy.h"
+#include "engine/platform/sdl/part_copy.h"
 #include "engine/platform/window.h"
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
@@ -48,12 +48,6 @@ SDL_Rect ToSdlRect(const Rect& box) {
 class SdlPainter final : public WindowPainter {
  public:
   explicit SdlPainter(SDL_Window& window) {
-    // Left to itself the allocator keeps the memory of freed pictures.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    mallopt(M_ARENA_MAX, 1);
-    // But the GL driver's few megabytes a frame stay, rather than return to the system and fault
-    // in again: ten times a frame, which cost more than all the game's own work.
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // SDL's shaders stay on: without them, SDL 2.26 turns GL's texturing off behind its own back
     // when it makes a texture, so what is drawn next in that frame comes out white. They cost no
@@ -496,7 +490,7 @@ class SdlPainter final : public WindowPainter {
 
 }  // namespace
 
-std::unique_ptr<WindowPainter> MakeWindowPainter(SDL_Window& window) {
+std::unique_ptr<WindowPainter> MakeSdlPainter(SDL_Window& window) {
   return std::make_unique<SdlPainter>(window);
 }
 
