@@ -1,6 +1,10 @@
 #include "sound/audio_ctrl.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "engine/audio/audio_host.h"
+#include "engine/audio/bank.h"
 #include "sound/area_type.h"
 #include "sound/audio_manager.h"
 #include "sound/listener.h"
@@ -10,15 +14,12 @@ namespace game::Sonaril {
 namespace {
 
 constexpr int kStopFadeMilliseconds = 300;
-constexpr int kLevelCount = 31;
 
 AudioManager& Manager() { return AudioManager::Instance(); }
 
 void LoadStartUpBanks() {
   for (const char* bank : {"Init", "MainScene", "Music", "SystemSetting"}) Manager().LoadBank(bank);
-  for (int level = 1; level <= kLevelCount; ++level) {
-    Manager().LoadBank("Level" + std::to_string(level));
-  }
+  for (const std::string& bank : RoomBanks(SoundBank::Names())) Manager().LoadBank(bank);
   for (const char* bank :
        {"Player", "LevelStory1", "LevelStory2", "LevelStory3", "LevelEnd", "UI"}) {
     Manager().LoadBank(bank);
@@ -26,6 +27,23 @@ void LoadStartUpBanks() {
 }
 
 }  // namespace
+
+std::vector<std::string> RoomBanks(const std::vector<std::string>& banks) {
+  std::vector<std::pair<int, std::string>> rooms;
+  for (const std::string& name : banks) {
+    constexpr std::string_view kPrefix = "Level";
+    int room = 0;
+    const char* digits = name.data() + kPrefix.size();
+    const char* end = name.data() + name.size();
+    if (!name.starts_with(kPrefix) || digits == end || *digits < '0' || *digits > '9') continue;
+    const auto [stop, fault] = std::from_chars(digits, end, room);
+    if (fault == std::errc() && stop == end) rooms.emplace_back(room, name);
+  }
+  std::sort(rooms.begin(), rooms.end());
+  std::vector<std::string> names;
+  for (auto& [room, name] : rooms) names.push_back(std::move(name));
+  return names;
+}
 
 bool AudioCtrl::Init() {
   if (std::exchange(isAudioCtrlInit(), true)) return true;

@@ -1,6 +1,7 @@
 // The way into the sound layer for game code. Events without an object sound on the global one.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,10 @@ enum class AreaType;
 namespace Sonaril {
 
 class AudioEvent;
+
+// The rooms' banks among `banks`: "Level" and the room's number, in the order of the numbers, so
+// that a room's bank loads with the others as soon as the content has it.
+std::vector<std::string> RoomBanks(const std::vector<std::string>& banks);
 
 class AudioCtrl {
  public:

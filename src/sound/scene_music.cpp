@@ -18,7 +18,7 @@ void SceneMusicControl::Describe(Type<SceneMusicControl>& type) {
 void SceneMusicControl::OnActivateHandle() {
   constexpr int kCountdownState = 4;
   BaseObject::OnActivateHandle();
-  PhotoWindow::unlockPhotoCallback().Add({this, [this] { PhotoUnlockedPagesPlayMusic(); }});
+  ListenWhileEnabled(PhotoWindow::unlockPhotoCallback(), [this] { PhotoUnlockedPagesPlayMusic(); });
   if (EndTimeControl::IsCounting()) {
     SetDate(kCountdownState);
   } else if (Zub::IsCanShowPhotoPiece()) {
@@ -27,11 +27,6 @@ void SceneMusicControl::OnActivateHandle() {
   sceneMusicState->Apply();
   Log::Info("Play Music :{}", sceneMusicState->data.text);
   sceneMusicState->Owner().SetActive(true);
-}
-
-void SceneMusicControl::OnDeactivateHandle() {
-  BaseObject::OnDeactivateHandle();
-  PhotoWindow::unlockPhotoCallback().RemoveAll(this);
 }
 
 void SceneMusicControl::PhotoUnlockedPagesPlayMusic() {
@@ -67,13 +62,8 @@ void MusicVolFix::OnStart() {
 
 void MusicVolFix::OnActivateHandle() {
   BaseObject::OnActivateHandle();
-  ZubTool::On_VolumeChanged().Add(this, &MusicVolFix::UpdateVolume);
+  ListenWhileEnabled(ZubTool::On_VolumeChanged(), &MusicVolFix::UpdateVolume);
   UpdateVolume();
-}
-
-void MusicVolFix::OnDeactivateHandle() {
-  BaseObject::OnDeactivateHandle();
-  ZubTool::On_VolumeChanged().Remove(this, &MusicVolFix::UpdateVolume);
 }
 
 void MusicVolFix::UpdateVolume() {

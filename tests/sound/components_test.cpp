@@ -1,6 +1,7 @@
 #include "data/player/serialize_manager.h"
 #include "engine/animation/types.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/bank.h"
 #include "engine/audio/types.h"
 #include "engine/physics/types.h"
 #include "engine/ui/controls.h"
@@ -54,6 +55,16 @@ TEST_F(SoundComponentsTest, TheLayerStartsOnceAndRefusesWhatIsEmpty) {
   EXPECT_THAT(TakePosted(), ElementsAre("Music_Play"));
   AudioCtrl::SetMusicVolume(150);
   EXPECT_EQ(Audio::Parameter("Music_Volume"), 100);
+}
+
+// Every room's bank is loaded at start, found by its name in the content, in the rooms' order.
+TEST_F(SoundComponentsTest, TheRoomsBanksAreTheContentsLevelBanksByNumber) {
+  EXPECT_THAT(RoomBanks({"Init", "Level10", "Level2", "LevelStory1", "Level1", "LevelEnd",
+                         "Level3a", "Level", "Level-4"}),
+              ElementsAre("Level1", "Level2", "Level10"));
+  const std::vector<std::string> rooms = RoomBanks(SoundBank::Names());
+  ASSERT_FALSE(rooms.empty());
+  for (const std::string& room : rooms) EXPECT_EQ(Audio::UnloadBank(room), SoundResult::Success);
 }
 
 TEST_F(SoundComponentsTest, HandlersActOnceForEachEnableAndDisable) {

@@ -107,6 +107,16 @@ std::shared_ptr<const SoundBank> SoundBank::Load(std::string_view name) {
   return bank;
 }
 
+std::vector<std::string> SoundBank::Names() {
+  constexpr std::string_view kFolder = "Banks/", kSuffix = ".bank.yaml";
+  std::vector<std::string> names;
+  for (const std::string& path : Content::List(kSuffix)) {
+    if (!path.starts_with(kFolder)) continue;
+    names.push_back(path.substr(kFolder.size(), path.size() - kFolder.size() - kSuffix.size()));
+  }
+  return names;
+}
+
 bool SoundBankSet::GroupHas(SoundTable<std::vector<std::string>> SoundBank::*table, SoundKey group,
                             SoundKey value) const {
   const auto* entry = Find(table, group);

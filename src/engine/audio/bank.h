@@ -79,6 +79,8 @@ struct SoundBank {
   static void Describe(Type<SoundBank>& type);
   // Reads "Banks/<name>.bank.yaml". Null, after one error line, when it is missing or no YAML.
   static std::shared_ptr<const SoundBank> Load(std::string_view name);
+  // Of every bank in Banks/, sorted.
+  static std::vector<std::string> Names();
 
   SoundTable<SoundEvent> events, triggers;
   SoundTable<SoundBus> buses;
