@@ -50,7 +50,7 @@ TEST_F(Login, ADamagedSaveIsSaidSetAsideAndReplacedByTheNewestBackupThatCanBeRea
   const std::string record = R"({"hasGameData":true})", unreadable = R"({"hasGameData":tr)";
   const std::string good = Bytes({{"Backup", "1"}, {"GameData", record}});
   const std::string bad = Bytes({{"Bad", "1"}, {"GameData", unreadable}});
-  const auto bytes = [](std::string bytes) { return [=](Text path) { Put(path, bytes); }; };
+  const auto bytes = [](const std::string& bytes) { return [=](Text path) { Put(path, bytes); }; };
   const auto text = [&](Text json) { return bytes(Zubworks::StringToBytes(json)); };
 
   const DamagedSave cases[] = {
