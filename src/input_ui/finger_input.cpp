@@ -23,19 +23,14 @@ void ZubFinger::OnCreate() {
 
 void ZubFinger::OnActivateHandle() {
   BaseObject::OnActivateHandle();
-  Gestures::On_FingerTap().Add(this, &ZubFinger::OnGestureFingerTap);
-  Gestures::On_FingerDown().Add(this, &ZubFinger::OnGestureFingerDown);
-  Gestures::On_FingerDragBegin().Add(this, &ZubFinger::OnGestureFingerDragBegin);
-  Gestures::On_FingerSwipe().Add(this, &ZubFinger::OnGestureFingerSwipe);
+  ListenWhileEnabled(Gestures::On_FingerTap(), &ZubFinger::OnGestureFingerTap);
+  ListenWhileEnabled(Gestures::On_FingerDown(), &ZubFinger::OnGestureFingerDown);
+  ListenWhileEnabled(Gestures::On_FingerDragBegin(), &ZubFinger::OnGestureFingerDragBegin);
+  ListenWhileEnabled(Gestures::On_FingerSwipe(), &ZubFinger::OnGestureFingerSwipe);
 }
 
-void ZubFinger::OnDeactivateHandle() {
-  BaseObject::OnDeactivateHandle();
-  Gestures::On_FingerTap().RemoveAll(this);
-  Gestures::On_FingerDown().RemoveAll(this);
-  Gestures::On_FingerDragBegin().RemoveAll(this);
-  Gestures::On_FingerSwipe().RemoveAll(this);
-}
+// What it listens to while enabled goes by itself.
+void ZubFinger::OnDeactivateHandle() { BaseObject::OnDeactivateHandle(); }
 
 Vec3 ZubFinger::GetWorldPos(Vec2 fingerPos) { return ZubTool::GetWorldPos(fingerPos); }
 
@@ -124,12 +119,11 @@ void ZubInput::Describe(Type<ZubInput>& type) {
 
 void ZubInput::OnActivateHandle() {
   BaseObject::OnActivateHandle();
-  Gestures::On_FingerUp().Add(this, &ZubInput::OnGestureFingerUp);
+  ListenWhileEnabled(Gestures::On_FingerUp(), &ZubInput::OnGestureFingerUp);
 }
 
 void ZubInput::OnDeactivateHandle() {
   BaseObject::OnDeactivateHandle();
-  Gestures::On_FingerUp().RemoveAll(this);
   fingerIndex = -1;  // It will miss this finger's lift, and must not take another for it.
 }
 

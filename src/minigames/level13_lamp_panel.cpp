@@ -131,13 +131,11 @@ void ButtonGame_Level13::OnCreate() {
 
 void ButtonGame_Level13::OnActivateHandle() {
   BaseMiniGame::OnActivateHandle();
-  UserData::On_UnlockGame().Add(this, &ButtonGame_Level13::OnUnlockGameHandle);
+  ListenWhileEnabled(UserData::On_UnlockGame(), &ButtonGame_Level13::OnUnlockGameHandle);
 }
 
-void ButtonGame_Level13::OnDeactivateHandle() {
-  BaseMiniGame::OnDeactivateHandle();
-  UserData::On_UnlockGame().RemoveAll(this);
-}
+// What it listens to while enabled goes by itself.
+void ButtonGame_Level13::OnDeactivateHandle() { BaseMiniGame::OnDeactivateHandle(); }
 
 void ButtonGame_Level13::UpdateValue(bool strong) {
   int number = 0;

@@ -49,13 +49,11 @@ void DotItem_Level15::Describe(Type<DotItem_Level15>& type) {
 
 void DotItem_Level15::OnActivateHandle() {
   InstanceList::OnActivateHandle();
-  Item_Level15::On_BindItemHandle().Add(this, &DotItem_Level15::OnMoveBindItemHandle);
+  ListenWhileEnabled(Item_Level15::On_BindItemHandle(), &DotItem_Level15::OnMoveBindItemHandle);
 }
 
-void DotItem_Level15::OnDeactivateHandle() {
-  InstanceList::OnDeactivateHandle();
-  Item_Level15::On_BindItemHandle().RemoveAll(this);
-}
+// What it listens to while enabled goes by itself.
+void DotItem_Level15::OnDeactivateHandle() { InstanceList::OnDeactivateHandle(); }
 
 void DotItem_Level15::ReadyCreat() {
   PieceGrid::ReadyCreat();

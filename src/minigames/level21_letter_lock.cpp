@@ -42,12 +42,7 @@ void PuzzleGame_Level21New::OnCreate() {
 
 void PuzzleGame_Level21New::OnActivateHandle() {
   BaseMiniGame::OnActivateHandle();
-  UserData::On_UnlockGame().Add(this, &PuzzleGame_Level21New::OnUnlockGame);
-}
-
-void PuzzleGame_Level21New::OnDeactivateHandle() {
-  BaseMiniGame::OnDeactivateHandle();
-  UserData::On_UnlockGame().RemoveAll(this);
+  ListenWhileEnabled(UserData::On_UnlockGame(), &PuzzleGame_Level21New::OnUnlockGame);
 }
 
 bool PuzzleGame_Level21New::IsWordDUsed() const { return UserData::GameIsUnLock(wordDUsedId); }

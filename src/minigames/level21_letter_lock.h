@@ -43,7 +43,6 @@ class PuzzleGame_Level21New : public BaseMiniGame {
  protected:
   void OnCreate() override;
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override;
   void OnShowingHandle() override;
   void OnShowedHandle() override;
   void OnConfirmHandle() override;

@@ -29,6 +29,9 @@ void SceneMusicControl::OnActivateHandle() {
   sceneMusicState->Owner().SetActive(true);
 }
 
+// What it listens to while enabled goes by itself.
+void SceneMusicControl::OnDeactivateHandle() { BaseObject::OnDeactivateHandle(); }
+
 void SceneMusicControl::PhotoUnlockedPagesPlayMusic() {
   PhotoUnlockedPagesPlayMusic(GameSubData::Instance().gameData.PhotoUnlockPageCount());
 }
@@ -65,6 +68,9 @@ void MusicVolFix::OnActivateHandle() {
   ListenWhileEnabled(ZubTool::On_VolumeChanged(), &MusicVolFix::UpdateVolume);
   UpdateVolume();
 }
+
+// What it listens to while enabled goes by itself.
+void MusicVolFix::OnDeactivateHandle() { BaseObject::OnDeactivateHandle(); }
 
 void MusicVolFix::UpdateVolume() {
   if (!isStarted || !music) return;

@@ -25,6 +25,7 @@ class SceneMusicControl : public BaseObject {
 
  protected:
   void OnActivateHandle() override;
+  void OnDeactivateHandle() override;
 };
 
 // Plays a plain audio source at the stored music volume.
@@ -40,6 +41,7 @@ class MusicVolFix : public BaseObject {
   void OnCreate() override;
   void OnStart() override;
   void OnActivateHandle() override;
+  void OnDeactivateHandle() override;
 
  private:
   Ref<AudioSource> music;

@@ -25,14 +25,12 @@ void SceneLabel::OnStart() {
 
 void SceneLabel::OnActivateHandle() {
   BaseObject::OnActivateHandle();
-  ConfigManager::On_LanguageChanged().Add(this, &SceneLabel::UpdateLanguage);
+  ListenWhileEnabled(ConfigManager::On_LanguageChanged(), &SceneLabel::UpdateLanguage);
   UpdateLanguage();
 }
 
-void SceneLabel::OnDeactivateHandle() {
-  BaseObject::OnDeactivateHandle();
-  ConfigManager::On_LanguageChanged().Remove(this, &SceneLabel::UpdateLanguage);
-}
+// What it listens to while enabled goes by itself.
+void SceneLabel::OnDeactivateHandle() { BaseObject::OnDeactivateHandle(); }
 
 void SceneLabel::UpdateLanguage() {
   if (dialogId != DialogId::none) ChangeText(ConfigManager::GetDialogText(dialogId));

@@ -194,12 +194,7 @@ void Skeleton::RunCurrent(int index, float seconds) {
 
 void Skeleton::WhenEnabled() {
   Renderer::WhenEnabled();
-  Frame::On(Phase::Animation).Add(this, &Skeleton::Step);
-}
-
-void Skeleton::WhenDisabled() {
-  Frame::On(Phase::Animation).Remove(this, &Skeleton::Step);
-  Renderer::WhenDisabled();
+  ListenWhileEnabled(Frame::On(Phase::Animation), &Skeleton::Step);
 }
 
 void Skeleton::Step() {

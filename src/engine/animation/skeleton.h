@@ -73,7 +73,6 @@ class Skeleton : public Renderer {
 
  protected:
   void WhenEnabled() override;
-  void WhenDisabled() override;
 
  private:
   struct Play {

@@ -48,10 +48,9 @@ void Tween::Restart(float seconds) {
   Play(true);
 }
 
-void Tween::WhenEnabled() { Frame::On(Phase::Animation).Add(this, &Tween::Step); }
+void Tween::WhenEnabled() { ListenWhileEnabled(Frame::On(Phase::Animation), &Tween::Step); }
 
 void Tween::WhenDisabled() {
-  Frame::On(Phase::Animation).Remove(this, &Tween::Step);
   // An inactive object only pauses its tweens.
   if (!Enabled()) waited_ = 0;
 }

@@ -49,12 +49,11 @@ Ref<NavigationMap> NavigationMap::Current() { return currentMap(); }
 void NavigationMap::WhenEnabled() {
   currentMap() = this;
   stale_ = true;
-  NavigationObstacle::OnObstacleStateChange().Add(this, &NavigationMap::Invalidate);
+  ListenWhileEnabled(NavigationObstacle::OnObstacleStateChange(), &NavigationMap::Invalidate);
 }
 
 void NavigationMap::WhenDisabled() {
   if (currentMap() == this) currentMap() = nullptr;
-  NavigationObstacle::OnObstacleStateChange().RemoveAll(this);
 }
 
 void NavigationMap::Invalidate(Ref<NavigationObstacle> /*obstacle*/, bool /*enabled*/) {

@@ -52,10 +52,9 @@ void Body::Describe(Type<Body>& type) {
   type.Extends<Component>().Field("continuous", &Body::continuous);
 }
 
-void Body::WhenEnabled() { Frame::On(Phase::Physics).Add(this, &Body::Step); }
+void Body::WhenEnabled() { ListenWhileEnabled(Frame::On(Phase::Physics), &Body::Step); }
 
 void Body::WhenDisabled() {
-  Frame::On(Phase::Physics).Remove(this, &Body::Step);
   contacts_.clear();
   lastPosition_.reset();
 }

@@ -1,9 +1,14 @@
 // The base of everything that gives an object behaviour.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
@@ -50,6 +55,22 @@ class Component : public Tracked {
   void StopRoutines();
 
  protected:
+  // Adds a method of this component, or a function, to `list` until the component is next
+  // disabled, when exactly that listener goes. Called from the enable hook, it listens while the
+  // component is enabled on an active object. `list` must last until then: a facade's list, or the
+  // component's own, not one on another object, which may go first.
+  template <class... Args, class F>
+  void ListenWhileEnabled(CallbackList<Args...>& list, F function) {
+    typename CallbackList<Args...>::Listener listener;
+    if constexpr (std::is_member_function_pointer_v<F>) {
+      listener = {static_cast<typename MethodOf<F>::Class*>(this), function};
+    } else {
+      listener = {this, std::move(function)};
+    }
+    list.Add(listener);
+    untilDisabled_.push_back([&list, listener] { list.Remove(listener); });
+  }
+
   // Once, when the object is first active, even if the component is disabled.
   virtual void WhenCreated() {}
   virtual void WhenEnabled() {}
@@ -65,6 +86,15 @@ class Component : public Tracked {
  private:
   friend class Object;
   friend class World;
+
+  template <class F>
+  struct MethodOf;
+  template <class C, class R, class... P>
+  struct MethodOf<R (C::*)(P...)> {
+    using Class = C;
+  };
+
+  std::vector<std::function<void()>> untilDisabled_;
 
   Object* owner_ = nullptr;
   const TypeInfo* class_ = nullptr;

@@ -138,6 +138,9 @@ void World::Refresh(Component& component) {
     liveHasGaps_ = true;
   }
   Call(component, live ? &Component::WhenEnabled : &Component::WhenDisabled);
+  if (!live) {
+    for (const auto& remove : std::exchange(component.untilDisabled_, {})) remove();
+  }
 }
 
 void World::Call(Component& component, Hook hook) {

@@ -266,13 +266,10 @@ void EventCamera::SetSelected(Ref<Object> object) {
 
 void EventCamera::WhenEnabled() {
   dispatcher().cameras.push_back(this);
-  Frame::On(Phase::Input).Add(this, &EventCamera::Poll);
+  ListenWhileEnabled(Frame::On(Phase::Input), &EventCamera::Poll);
 }
 
-void EventCamera::WhenDisabled() {
-  std::erase(dispatcher().cameras, this);
-  Frame::On(Phase::Input).RemoveAll(this);
-}
+void EventCamera::WhenDisabled() { std::erase(dispatcher().cameras, this); }
 
 void EventCamera::Poll() {
   if (Main() != this) return;

@@ -42,17 +42,12 @@ int DepthCompare::Compare(const Ref<DepthChild>& x, const Ref<DepthChild>& y) {
 }
 
 void DepthSorter::OnActivateHandle() {
-  DepthChild::On_DepthChildChanged().Add(this, &DepthSorter::OnDepthChangeHandle);
-  Role::On_PlayerWalking().Add(this, &DepthSorter::OnPlayerWalkHandle);
-  Zub::On_SortChangedHandle().Add(this, &DepthSorter::OnSortChangeHandle);
+  ListenWhileEnabled(DepthChild::On_DepthChildChanged(), &DepthSorter::OnDepthChangeHandle);
+  ListenWhileEnabled(Role::On_PlayerWalking(), &DepthSorter::OnPlayerWalkHandle);
+  ListenWhileEnabled(Zub::On_SortChangedHandle(), &DepthSorter::OnSortChangeHandle);
 }
 
-void DepthSorter::OnDeactivateHandle() {
-  DepthChild::On_DepthChildChanged().RemoveAll(this);
-  Role::On_PlayerWalking().RemoveAll(this);
-  Zub::On_SortChangedHandle().RemoveAll(this);
-  Release();
-}
+void DepthSorter::OnDeactivateHandle() { Release(); }
 
 void DepthSorter::OnDepthChangeHandle(Ref<DepthChild> child, bool show) {
   std::erase(childs, child);

@@ -49,22 +49,12 @@ void Hero::OnStart() {
 
 void Hero::OnActivateHandle() {
   Role::OnActivateHandle();
-  Zub::On_MoveToHandle().Add(this, &Hero::OnMoveToHandle);
-  Zub::On_PlayActionHandle().Add(this, &Hero::OnPlayActionHandle);
-  Zub::On_StopWakingHandle().Add(this, &Hero::OnStopWalkingHandle);
-  Zub::On_MoveAxisHandle().Add(this, &Hero::MoveDirHandle);
-  Zub::On_ShowBagHandle().Add(this, &Hero::OnBagStateHandle);
-  Zub::On_DoInvaildHandle().Add(this, &Hero::OnDoVaildHandle);
-}
-
-void Hero::OnDeactivateHandle() {
-  Role::OnDeactivateHandle();
-  Zub::On_MoveToHandle().RemoveAll(this);
-  Zub::On_PlayActionHandle().RemoveAll(this);
-  Zub::On_StopWakingHandle().RemoveAll(this);
-  Zub::On_MoveAxisHandle().RemoveAll(this);
-  Zub::On_ShowBagHandle().RemoveAll(this);
-  Zub::On_DoInvaildHandle().RemoveAll(this);
+  ListenWhileEnabled(Zub::On_MoveToHandle(), &Hero::OnMoveToHandle);
+  ListenWhileEnabled(Zub::On_PlayActionHandle(), &Hero::OnPlayActionHandle);
+  ListenWhileEnabled(Zub::On_StopWakingHandle(), &Hero::OnStopWalkingHandle);
+  ListenWhileEnabled(Zub::On_MoveAxisHandle(), &Hero::MoveDirHandle);
+  ListenWhileEnabled(Zub::On_ShowBagHandle(), &Hero::OnBagStateHandle);
+  ListenWhileEnabled(Zub::On_DoInvaildHandle(), &Hero::OnDoVaildHandle);
 }
 
 void Hero::Update() {

@@ -42,7 +42,6 @@ class Hero : public Role {
  protected:
   void OnStart() override;
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override;
   void Update() override;
   void UpdateAnimation() override;
   void UpdateRoleSize() override { UpdateSize(heroSizeCtl); }

@@ -23,8 +23,7 @@ class RefusalSign : public BaseObject {
 
  protected:
   void OnCreate() override;
-  void OnActivateHandle() override { On_Refusing().Add(this, &RefusalSign::Show); }
-  void OnDeactivateHandle() override { On_Refusing().RemoveAll(this); }
+  void OnActivateHandle() override { ListenWhileEnabled(On_Refusing(), &RefusalSign::Show); }
 };
 
 // On a skeleton that plays Pim's refusal.

@@ -165,14 +165,9 @@ void RoleNavAgent::Turn() {
 }
 
 void NavObstacle::WhenEnabled() {
-  Zub::On_SetNavHandle().Add(this, &NavObstacle::OnSetNavHandle);
+  ListenWhileEnabled(Zub::On_SetNavHandle(), &NavObstacle::OnSetNavHandle);
   OnSetNavHandle();
   NavigationObstacle::WhenEnabled();
-}
-
-void NavObstacle::WhenDisabled() {
-  Zub::On_SetNavHandle().RemoveAll(this);
-  NavigationObstacle::WhenDisabled();
 }
 
 void NavObstacle::OnSetNavHandle() { SetCollTrigger(Zub::IsNavCollTrigger()); }

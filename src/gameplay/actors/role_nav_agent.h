@@ -81,7 +81,6 @@ class NavObstacle : public NavigationObstacle {
 
  protected:
   void WhenEnabled() override;
-  void WhenDisabled() override;
 
  private:
   void OnSetNavHandle();

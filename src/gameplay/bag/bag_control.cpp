@@ -63,18 +63,14 @@ void BagControl::OnCreate() {
 }
 
 void BagControl::OnActivateHandle() {
-  Zub::On_ShowBagHandle().Add(this, &BagControl::OnBagShowHandle);
-  UserData::On_PropChanged().Add(this, &BagControl::OnPropChanged);
-  Zub::On_CollectPropHandle().Add(this, &BagControl::OnCollectPropHandle);
-  UserData::On_UnlockGame().Add(this, &BagControl::OnUnlockGameHandle);
+  ListenWhileEnabled(Zub::On_ShowBagHandle(), &BagControl::OnBagShowHandle);
+  ListenWhileEnabled(UserData::On_PropChanged(), &BagControl::OnPropChanged);
+  ListenWhileEnabled(Zub::On_CollectPropHandle(), &BagControl::OnCollectPropHandle);
+  ListenWhileEnabled(UserData::On_UnlockGame(), &BagControl::OnUnlockGameHandle);
   if (isBagShow) ShowBag(false);
 }
 
 void BagControl::OnDeactivateHandle() {
-  Zub::On_ShowBagHandle().RemoveAll(this);
-  UserData::On_PropChanged().RemoveAll(this);
-  Zub::On_CollectPropHandle().RemoveAll(this);
-  UserData::On_UnlockGame().RemoveAll(this);
   // A close that was dropped during the slide must not leave the focus here on the title page.
   if (isBagShow) ExitFocus();
 }

@@ -16,17 +16,10 @@ void CountDown_Level31::Describe(Type<CountDown_Level31>& type) {
 
 void CountDown_Level31::OnActivateHandle() {
   BaseObject::OnActivateHandle();
-  EndTimeControl::On_CountStartHandle().Add(this, &CountDown_Level31::OnCountStart);
-  EndTimeControl::On_CountDownHandle().Add(this, &CountDown_Level31::UpdateTime);
-  EndTimeControl::On_CountStopHandle().Add(this, &CountDown_Level31::CheckCountState);
+  ListenWhileEnabled(EndTimeControl::On_CountStartHandle(), &CountDown_Level31::OnCountStart);
+  ListenWhileEnabled(EndTimeControl::On_CountDownHandle(), &CountDown_Level31::UpdateTime);
+  ListenWhileEnabled(EndTimeControl::On_CountStopHandle(), &CountDown_Level31::CheckCountState);
   UpdateTime();
-}
-
-void CountDown_Level31::OnDeactivateHandle() {
-  BaseObject::OnDeactivateHandle();
-  EndTimeControl::On_CountStartHandle().RemoveAll(this);
-  EndTimeControl::On_CountDownHandle().RemoveAll(this);
-  EndTimeControl::On_CountStopHandle().RemoveAll(this);
 }
 
 void CountDown_Level31::OnCountStart() {

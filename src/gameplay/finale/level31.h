@@ -22,7 +22,6 @@ class CountDown_Level31 : public BaseObject {
 
  protected:
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override;
 
  private:
   void OnCountStart();

@@ -42,8 +42,8 @@ void GameScene::OnCreate() {
 }
 
 void GameScene::OnActivateHandle() {
-  ZubManager::On_LevelLoadingHandle().Add(this, &GameScene::OnLevelLoading);
-  ZubManager::On_LevelLoadedHandle().Add(this, &GameScene::OnLevelLoaded);
+  ListenWhileEnabled(ZubManager::On_LevelLoadingHandle(), &GameScene::OnLevelLoading);
+  ListenWhileEnabled(ZubManager::On_LevelLoadedHandle(), &GameScene::OnLevelLoaded);
   ZubEventCenter::AddListener(EventName::GetBook, this, &GameScene::OnGetBook);
   ZubEventCenter::AddListener(EventName::GetPhotoBook, this, &GameScene::OnGetPhotoBook);
   EnterFocus();
@@ -54,8 +54,6 @@ void GameScene::OnActivateHandle() {
 
 void GameScene::OnDeactivateHandle() {
   CancelTimer("DelayShowLoading");
-  ZubManager::On_LevelLoadingHandle().RemoveAll(this);
-  ZubManager::On_LevelLoadedHandle().RemoveAll(this);
   ZubEventCenter::RemoveListener(EventName::GetBook, this, &GameScene::OnGetBook);
   ZubEventCenter::RemoveListener(EventName::GetPhotoBook, this, &GameScene::OnGetPhotoBook);
   ExitFocus();

@@ -25,20 +25,15 @@ void LevelControl::Describe(Type<LevelControl>& type) {
 }
 
 void LevelControl::OnActivateHandle() {
-  ZubManager::On_LevelLoadingHandle().Add(this, &LevelControl::OnLevelLoadingHandle);
-  ZubManager::On_LevelLoadedHandle().Add(this, &LevelControl::OnLevelLoadedHandle);
-  ZubManager::On_LevelExitHandle().Add(this, &LevelControl::OnLevelExitHandle);
-  Zub::On_GotoLevelHandle().Add(this, &LevelControl::OnGotoLevelHandle);
-  Zub::On_PreloadLevelHandle().Add(this, &LevelControl::OnPreloadLevelHanle);
+  ListenWhileEnabled(ZubManager::On_LevelLoadingHandle(), &LevelControl::OnLevelLoadingHandle);
+  ListenWhileEnabled(ZubManager::On_LevelLoadedHandle(), &LevelControl::OnLevelLoadedHandle);
+  ListenWhileEnabled(ZubManager::On_LevelExitHandle(), &LevelControl::OnLevelExitHandle);
+  ListenWhileEnabled(Zub::On_GotoLevelHandle(), &LevelControl::OnGotoLevelHandle);
+  ListenWhileEnabled(Zub::On_PreloadLevelHandle(), &LevelControl::OnPreloadLevelHanle);
 }
 
-void LevelControl::OnDeactivateHandle() {
-  ZubManager::On_LevelLoadingHandle().RemoveAll(this);
-  ZubManager::On_LevelLoadedHandle().RemoveAll(this);
-  ZubManager::On_LevelExitHandle().RemoveAll(this);
-  Zub::On_GotoLevelHandle().RemoveAll(this);
-  Zub::On_PreloadLevelHandle().RemoveAll(this);
-}
+// What it listens to while enabled goes by itself.
+void LevelControl::OnDeactivateHandle() {}
 
 // A held preload counts as loading too, but it is waiting for just such a request.
 bool LevelControl::IsLoadingElsewhere() const {

@@ -37,18 +37,15 @@ void ObjectControl::Describe(Type<ObjectControl>& type) {
 }
 
 void ObjectControl::OnActivateHandle() {
-  GUIControl::On_WindowChangeHandle().Add(this, &ObjectControl::OnWindowChangeHandle);
-  GUIControl::On_SceneChangeHandle().Add(this, &ObjectControl::OnSceneChangeHandle);
-  UserData::On_UnlockCatHandle().Add(this, &ObjectControl::OnUnlockCatHandle);
+  ListenWhileEnabled(GUIControl::On_WindowChangeHandle(), &ObjectControl::OnWindowChangeHandle);
+  ListenWhileEnabled(GUIControl::On_SceneChangeHandle(), &ObjectControl::OnSceneChangeHandle);
+  ListenWhileEnabled(UserData::On_UnlockCatHandle(), &ObjectControl::OnUnlockCatHandle);
   ZubEventCenter::AddListener(EventName::DiaryBookChanged, this, &ObjectControl::OnDiaryPageHandle);
   UpdateSceneItems();
   EnterFocus();
 }
 
 void ObjectControl::OnDeactivateHandle() {
-  GUIControl::On_WindowChangeHandle().RemoveAll(this);
-  GUIControl::On_SceneChangeHandle().RemoveAll(this);
-  UserData::On_UnlockCatHandle().RemoveAll(this);
   ZubEventCenter::RemoveListener(EventName::DiaryBookChanged, this,
                                  &ObjectControl::OnDiaryPageHandle);
   ExitFocus();

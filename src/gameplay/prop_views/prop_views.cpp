@@ -17,17 +17,11 @@ void PropView::Describe(Type<PropView>& type) {
 
 void PropView::OnActivateHandle() {
   BaseObject::OnActivateHandle();
-  UserData::On_PropChanged().Add(this, [this](PropId, int, int) { UpdatePropList(); });
-  UserData::On_UserDataChanged().Add(this, &PropView::UpdatePropList);
+  ListenWhileEnabled(UserData::On_PropChanged(), [this](PropId, int, int) { UpdatePropList(); });
+  ListenWhileEnabled(UserData::On_UserDataChanged(), &PropView::UpdatePropList);
   if (!parent) parent = &Owner();
   if (!std::exchange(inited, true)) ZubTool::CleanChildren(parent);
   UpdatePropList();
-}
-
-void PropView::OnDeactivateHandle() {
-  BaseObject::OnDeactivateHandle();
-  UserData::On_PropChanged().RemoveAll(this);
-  UserData::On_UserDataChanged().RemoveAll(this);
 }
 
 void PropView::UpdatePropList() {

@@ -20,7 +20,6 @@ class PropView : public BaseObject {
 
  protected:
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override;
 
   // Links cell `index` of those now shown and makes it show its prop.
   virtual void FillCell(int index) = 0;

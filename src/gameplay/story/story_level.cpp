@@ -43,10 +43,8 @@ void StoryLevel::OnStart() {
 }
 
 void StoryLevel::OnActivateHandle() {
-  StoryScene::On_SkipHandle().Add(this, &StoryLevel::OnSkipHandle);
+  ListenWhileEnabled(StoryScene::On_SkipHandle(), &StoryLevel::OnSkipHandle);
 }
-
-void StoryLevel::OnDeactivateHandle() { StoryScene::On_SkipHandle().RemoveAll(this); }
 
 void StoryLevel::UpdateTimeScale() {
   for (const Ref<Skeleton>& skeleton : skAnims) {

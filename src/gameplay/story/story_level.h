@@ -45,7 +45,6 @@ class StoryLevel : public BaseObject {
   void OnCreate() override;
   void OnStart() override;
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override;
 
  private:
   std::vector<Ref<Skeleton>> skAnims;

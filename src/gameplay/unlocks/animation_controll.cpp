@@ -17,11 +17,9 @@ void BaseAnimControl::Describe(Type<BaseAnimControl>& type) {
 bool BaseAnimControl::IsUnlock(GameId id) { return UserData::GameIsUnLock(id); }
 
 void BaseAnimControl::OnActivateHandle() {
-  UserData::On_UnlockGame().Add(this, &BaseAnimControl::OnUnlockGame);
+  ListenWhileEnabled(UserData::On_UnlockGame(), &BaseAnimControl::OnUnlockGame);
   if (isStarted) CheckPlay();
 }
-
-void BaseAnimControl::OnDeactivateHandle() { UserData::On_UnlockGame().RemoveAll(this); }
 
 void BaseAnimControl::OnUnlockGame(GameId id) {
   if (id == gameId) CheckPlay();

@@ -27,7 +27,6 @@ class BaseAnimControl : public BaseObject {
 
   void OnStart() override { CheckPlay(); }
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override;
 
  private:
   void OnUnlockGame(GameId id);

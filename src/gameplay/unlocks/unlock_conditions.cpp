@@ -23,11 +23,9 @@ void UnlockCheck::Describe(Type<UnlockCheck>& type) {
 }
 
 void UnlockCheck::OnActivateHandle() {
-  UserData::On_UnlockGame().Add(this, &UnlockCheck::OnUnlockGame);
+  ListenWhileEnabled(UserData::On_UnlockGame(), &UnlockCheck::OnUnlockGame);
   CheckAllUnlock();
 }
-
-void UnlockCheck::OnDeactivateHandle() { UserData::On_UnlockGame().RemoveAll(this); }
 
 void UnlockCheck::OnUnlockGame(GameId id) {
   if (std::count(gameIds.begin(), gameIds.end(), id) > 0) CheckAllUnlock();
@@ -65,7 +63,7 @@ CallbackList<PropId>& UnlockByPropIdBase::Notice() const {
 }
 
 void UnlockByPropIdBase::OnActivateHandle() {
-  Notice().Add(this, &UnlockByPropIdBase::OnPropStateChanged);
+  ListenWhileEnabled(Notice(), &UnlockByPropIdBase::OnPropStateChanged);
   CheckAllProp();
 }
 

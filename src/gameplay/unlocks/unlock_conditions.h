@@ -34,7 +34,6 @@ class UnlockCheck : public BaseObject {
   virtual void Unlock() {}
 
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override;
 
  private:
   void OnUnlockGame(GameId id);
@@ -75,7 +74,6 @@ class UnlockByPropIdBase : public BaseObject {
   virtual void Unlock() {}
 
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override { Notice().RemoveAll(this); }
 
  private:
   CallbackList<PropId>& Notice() const;

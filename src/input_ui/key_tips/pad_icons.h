@@ -28,7 +28,6 @@ class KeyPadUIIcon : public BaseObject {
 
  protected:
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override;
 };
 
 // Has a `KeyPadUIIcon` made under its object when it starts.
@@ -54,7 +53,6 @@ class DeviceIcon : public BaseObject {
 
  protected:
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override;
 };
 
 // In the world.

@@ -14,12 +14,7 @@ void TouchEffect::Describe(Type<TouchEffect>& type) {
 
 void TouchEffect::OnActivateHandle() {
   BaseObject::OnActivateHandle();
-  Gestures::On_FingerDown().Add(this, &TouchEffect::OnGestureFingerDown);
-}
-
-void TouchEffect::OnDeactivateHandle() {
-  BaseObject::OnDeactivateHandle();
-  Gestures::On_FingerDown().Remove(this, &TouchEffect::OnGestureFingerDown);
+  ListenWhileEnabled(Gestures::On_FingerDown(), &TouchEffect::OnGestureFingerDown);
 }
 
 void TouchEffect::OnGestureFingerDown(int fingerIndex, Vec2 fingerPos) {

@@ -18,7 +18,6 @@ class TouchEffect : public BaseObject {
 
  protected:
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override;
 
  private:
   void OnGestureFingerDown(int fingerIndex, Vec2 fingerPos);

@@ -23,14 +23,8 @@ void JournalWindow::PlayCloseSound() {
 
 void JournalWindow::OnActivateHandle() {
   ZubWindow::OnActivateHandle();
-  On_ShowingHandle.Add(this, &JournalWindow::PlayOpenSound);
-  On_ClosingHandle.Add(this, &JournalWindow::PlayCloseSound);
-}
-
-void JournalWindow::OnDeactivateHandle() {
-  ZubWindow::OnDeactivateHandle();
-  On_ShowingHandle.Remove(this, &JournalWindow::PlayOpenSound);
-  On_ClosingHandle.Remove(this, &JournalWindow::PlayCloseSound);
+  ListenWhileEnabled(On_ShowingHandle, &JournalWindow::PlayOpenSound);
+  ListenWhileEnabled(On_ClosingHandle, &JournalWindow::PlayCloseSound);
 }
 
 void JournalWindow::UpdateLabelContent(Ref<SceneLabel> label, const std::string& key) {

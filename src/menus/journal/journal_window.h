@@ -31,7 +31,6 @@ class JournalWindow : public ZubWindow {
 
  protected:
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override;
 
   // One line is centred; more keep to the left.
   static void UpdateLabelContent(Ref<SceneLabel> label, const std::string& key);

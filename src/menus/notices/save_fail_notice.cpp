@@ -43,14 +43,9 @@ void SaveFailNotice::OnCreate() {
 
 void SaveFailNotice::OnActivateHandle() {
   ZubScreen::OnActivateHandle();
-  SaveDataManager::defaultEvent().OnSaveFailHandle.Add(this, &SaveFailNotice::OnSaveFail);
-  SaveDataManager::defaultEvent().OnSaveSuccessHandle.Add(this, &SaveFailNotice::OnSaveSuccess);
-}
-
-void SaveFailNotice::OnDeactivateHandle() {
-  ZubScreen::OnDeactivateHandle();
-  SaveDataManager::defaultEvent().OnSaveFailHandle.RemoveAll(this);
-  SaveDataManager::defaultEvent().OnSaveSuccessHandle.RemoveAll(this);
+  ListenWhileEnabled(SaveDataManager::defaultEvent().OnSaveFailHandle, &SaveFailNotice::OnSaveFail);
+  ListenWhileEnabled(SaveDataManager::defaultEvent().OnSaveSuccessHandle,
+                     &SaveFailNotice::OnSaveSuccess);
 }
 
 void SaveFailNotice::OnSaveFail(const std::string& reason) {

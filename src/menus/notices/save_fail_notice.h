@@ -24,7 +24,6 @@ class SaveFailNotice : public ZubScreen {
  protected:
   void OnCreate() override;
   void OnActivateHandle() override;
-  void OnDeactivateHandle() override;
   void OnShowed() override;
 
  private:

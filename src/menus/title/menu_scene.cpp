@@ -111,18 +111,14 @@ void MenuScene::OnCreate() {
 
 void MenuScene::OnActivateHandle() {
   ZubScene::OnActivateHandle();
-  Zub::On_ShowFingerHandle().Add(this, &MenuScene::OnShowFingerHandle);
-  ConfigManager::On_LanguageChanged().Add(this, &MenuScene::OnLanguageChanged);
-  UserData::On_UserDataChanged().Add(this, &MenuScene::OnUserDataChanged);
+  ListenWhileEnabled(Zub::On_ShowFingerHandle(), &MenuScene::OnShowFingerHandle);
+  ListenWhileEnabled(ConfigManager::On_LanguageChanged(), &MenuScene::OnLanguageChanged);
+  ListenWhileEnabled(UserData::On_UserDataChanged(), &MenuScene::OnUserDataChanged);
   OnLanguageChanged();
 }
 
-void MenuScene::OnDeactivateHandle() {
-  ZubScene::OnDeactivateHandle();
-  Zub::On_ShowFingerHandle().RemoveAll(this);
-  ConfigManager::On_LanguageChanged().RemoveAll(this);
-  UserData::On_UserDataChanged().RemoveAll(this);
-}
+// What it listens to while enabled goes by itself.
+void MenuScene::OnDeactivateHandle() { ZubScene::OnDeactivateHandle(); }
 
 void MenuScene::OnShowIng(const Values& args) {
   ZubScene::OnShowIng(args);

@@ -49,13 +49,11 @@ void CatUnlockBoard::Describe(Type<CatUnlockBoard>& type) {
 
 void CatUnlockBoard::OnActivateHandle() {
   ToastBoard::OnActivateHandle();
-  UserData::On_UnlockCatHandle().Add(this, &CatUnlockBoard::OnCatFound);
+  ListenWhileEnabled(UserData::On_UnlockCatHandle(), &CatUnlockBoard::OnCatFound);
 }
 
-void CatUnlockBoard::OnDeactivateHandle() {
-  ToastBoard::OnDeactivateHandle();
-  UserData::On_UnlockCatHandle().Remove(this, &CatUnlockBoard::OnCatFound);
-}
+// What it listens to while enabled goes by itself.
+void CatUnlockBoard::OnDeactivateHandle() { ToastBoard::OnDeactivateHandle(); }
 
 void CatUnlockBoard::OnCatFound(const std::string& level) {
   Enqueue([this, level] { ShowAtPixelSize(*iconText, ConfigManager::GetCatSmallIcon(level)); });
@@ -70,14 +68,13 @@ void AchieveBoard::Describe(Type<AchieveBoard>& type) {
 
 void AchieveBoard::OnActivateHandle() {
   ToastBoard::OnActivateHandle();
-  AchievementManager::On_AchievementCompleteHandle().Add(this,
-                                                         &AchieveBoard::OnAchievementComplete);
+  ListenWhileEnabled(AchievementManager::On_AchievementCompleteHandle(),
+                     &AchieveBoard::OnAchievementComplete);
   ZubEventCenter::AddListener(EventName::FoundScientist, this, &AchieveBoard::OnScientistFound);
 }
 
 void AchieveBoard::OnDeactivateHandle() {
   ToastBoard::OnDeactivateHandle();
-  AchievementManager::On_AchievementCompleteHandle().RemoveAll(this);
   ZubEventCenter::RemoveListener(EventName::FoundScientist, this, &AchieveBoard::OnScientistFound);
 }
 

@@ -65,9 +65,31 @@ class Spy : public Component {
   void WhenDestroyed() override { Note("destroy"); }
 };
 
+PerRun<CallbackList<int>> bell;
+
+// Hears the bell by a method and by a function while it is enabled, and always by what it added
+// as it was created.
+class Ear : public Component {
+ public:
+  static void Describe(Type<Ear>& type) { type.Extends<Component>(); }
+
+ private:
+  void WhenCreated() override {
+    bell().Add(this, [](int) { notes().push_back("always"); });
+  }
+  void WhenEnabled() override {
+    ListenWhileEnabled(bell(), &Ear::Ring);
+    ListenWhileEnabled(bell(), [](int) { notes().push_back("function"); });
+  }
+  void Ring(int times) { notes().push_back("ring" + std::to_string(times)); }
+};
+
 class SceneTreeTest : public SceneTest {
  protected:
-  SceneTreeTest() { types.Add<Spy>(); }
+  SceneTreeTest() {
+    types.Add<Spy>();
+    types.Add<Ear>();
+  }
   static Ref<Spy> SpyAt(const std::string& path) { return At(path)->Get<Spy>(); }
 };
 
@@ -87,6 +109,27 @@ TEST_F(SceneTreeTest, LifeCycleRunsInOrder) {
   Step();
   EXPECT_EQ(TakeNotes(), "Asleep.start A.disable Asleep.disable A.destroy Asleep.destroy");
   EXPECT_FALSE(doomed);
+}
+
+TEST_F(SceneTreeTest, WhatListensWhileEnabledStopsAtEachDisableAndComesBackOnce) {
+  Load("- { name: E, Ear: ~ }");
+  const Ref<Ear> ear = At("E")->Get<Ear>();
+  const auto ring = [](int times) {
+    bell().Raise(times);
+    return TakeNotes();
+  };
+  EXPECT_EQ(ring(1), "always ring1 function");
+  ear->SetEnabled(false);
+  EXPECT_EQ(ring(2), "always");
+  ear->SetEnabled(true);
+  EXPECT_EQ(ring(3), "always ring3 function");
+  At("E")->SetActive(false);
+  EXPECT_EQ(ring(4), "always");
+  At("E")->SetActive(true);
+  EXPECT_EQ(ring(5), "always ring5 function");
+  Destroy(At("E"));
+  Step();
+  EXPECT_EQ(ring(6), "");
 }
 
 // Each hook in turn rearranges the very objects that the engine is walking through.
