@@ -17,6 +17,7 @@
 #include "minigames/types.h"
 #include "shell/types.h"
 #include "sound/types.h"
+#include "startup/types.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ const engine::TypeRegistry& AllTypes() {
     engine::RegisterRender(types);
     engine::RegisterUi(types);
     game::RegisterShell(types);
+    game::RegisterStartup(types);
     game::RegisterData(types);
     game::RegisterGameTweens(types);
     game::RegisterGameWidgets(types);

@@ -8,7 +8,7 @@
 
 #include "data/player/player_ids.h"
 #include "engine/input/actions.h"
-#include "input_ui/focus_manager.h"
+#include "shell/base/focus_manager.h"
 
 namespace game {
 

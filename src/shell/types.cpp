@@ -7,19 +7,11 @@
 #include "shell/base/check_point.h"
 #include "shell/base/render_event.h"
 #include "shell/base/trigger_object.h"
-#include "shell/bridges/console.h"
-#include "shell/bridges/store_channel.h"
-#include "shell/bridges/vex_core.h"
-#include "shell/dev/debugger.h"
-#include "shell/dev/dev_keys.h"
 #include "shell/effects/camera_fade.h"
 #include "shell/effects/fly_effect.h"
 #include "shell/effects/screen_effects.h"
-#include "shell/login/first_scene.h"
 #include "shell/screens/zub_screen.h"
 #include "shell/screens/zub_window.h"
-#include "shell/startup/logic_module.h"
-#include "shell/startup/splash.h"
 #include "shell/util/main_thread_dispatcher.h"
 #include "shell/util/scene_helpers.h"
 
@@ -28,32 +20,19 @@ namespace game {
 void RegisterShell(TypeRegistry& types) {
   types.Add<BindActiveObjects>();
   types.Add<CameraFade>();
-  types.Add<ChangLogo>();
   types.Add<CheckPoint>();
-  types.Add<Debugger>();
-  types.Add<DevKeys>();
   types.Add<Example1>();
   types.Add<FakieScript>();
-  types.Add<FirstScene>();
   types.Add<FixCamera>();
   types.Add<FlyEffect>();
-  types.Add<LogicModule>();
-  types.Add<Logo>();
-  types.Add<LogoLevel>();
   types.Add<MainThreadDispatcher>();
   types.Add<Messages>();
-  types.Add<QYCallbackListerner>();
-  types.Add<QYGameScripts>();
-  types.Add<QYGameSdk>();
   types.Add<RenderEvent>();
   types.Add<SceneControll>();
   types.Add<TemplateObject>();
   types.Add<TriggerObject>();
   types.Add<UIRootSetup>();
-  types.Add<VexCore>();
-  types.Add<WENLO::AndroidAddPlatformScript>();
   types.Add<WindowControll>();
-  types.Add<XboxGamerTag>();
   types.Add<ZubFrameManager>();
   types.Add<ZubManager>();
   types.Add<ZubMessage>();

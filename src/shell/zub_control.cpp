@@ -4,8 +4,8 @@
 #include "gameplay/level/level_control.h"
 #include "gameplay/level/object_control.h"
 #include "gameplay/level/touch_point_fix.h"
-#include "input_ui/focus_manager.h"
 #include "shell/app/zub_manager.h"
+#include "shell/base/focus_manager.h"
 #include "shell/util/zub_tool.h"
 #include "shell/zub.h"
 

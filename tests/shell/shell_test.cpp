@@ -9,10 +9,10 @@
 #include "shell/base/check_point.h"
 #include "shell/base/trigger_object.h"
 #include "shell/event_center.h"
-#include "shell/startup/logic_module.h"
 #include "shell/util/main_thread_dispatcher.h"
 #include "shell/util/singleton.h"
 #include "shell/util/zub_tool.h"
+#include "startup/logic_module.h"
 #include "support/scene_test.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "engine/render/drawing.h"
 #include "engine/render/texture.h"
 #include "shell/app/zub_manager.h"
-#include "shell/login/login_flow.h"
+#include "startup/login/login_flow.h"
 
 namespace play {
 

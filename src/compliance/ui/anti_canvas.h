@@ -2,7 +2,7 @@
 #pragma once
 
 #include "compliance/anti_setting.h"
-#include "input_ui/focus_manager.h"
+#include "shell/base/focus_manager.h"
 
 namespace game {
 

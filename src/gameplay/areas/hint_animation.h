@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/animation/animation_name.h"
-#include "input_ui/focus_manager.h"
+#include "shell/base/focus_manager.h"
 #include "shell/base/trigger_object.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "data/text/text_ids.h"
-#include "input_ui/focus_manager.h"
 #include "input_ui/key_icon_data.h"
 #include "shell/base/base_object.h"
+#include "shell/base/focus_manager.h"
 
 namespace engine {
 class Graphic;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ui/widget.h"
-#include "input_ui/focus_manager.h"
 #include "shell/base/base_object.h"
+#include "shell/base/focus_manager.h"
 
 namespace engine {
 class Label;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "input_ui/focus_manager.h"
 #include "shell/base/base_object.h"
+#include "shell/base/focus_manager.h"
 
 namespace engine {
 class Graphic;

@@ -1,8 +1,8 @@
 // A component that can take the input focus. Each subclass decides when it enters.
 #pragma once
 
-#include "input_ui/focus_manager.h"
 #include "shell/base/base_object.h"
+#include "shell/base/focus_manager.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "shell/bridges/vex_core.h"
+#include "startup/bridges/vex_core.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "shell/startup/logic_module.h"
+#include "startup/logic_module.h"
 
 #include "compliance/anti_addiction_system.h"
 #include "compliance/anti_setting.h"

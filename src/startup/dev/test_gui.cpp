@@ -1,4 +1,4 @@
-#include "shell/dev/test_gui.h"
+#include "startup/dev/test_gui.h"
 
 #include <imgui.h>
 

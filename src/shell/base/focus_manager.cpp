@@ -1,4 +1,4 @@
-#include "input_ui/focus_manager.h"
+#include "shell/base/focus_manager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/dev/screen_capute.h"
+#include "startup/dev/screen_capute.h"
 
 #include "engine/core/strings.h"
 #include "engine/io/files.h"

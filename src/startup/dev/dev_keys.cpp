@@ -1,9 +1,9 @@
-#include "shell/dev/dev_keys.h"
+#include "startup/dev/dev_keys.h"
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "shell/dev/screen_capute.h"
-#include "shell/dev/test_gui.h"
+#include "startup/dev/screen_capute.h"
+#include "startup/dev/test_gui.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "shell/app/zub_manager.h"
-#include "shell/bridges/store_channel.h"
-#include "shell/login/login_flow.h"
+#include "startup/bridges/store_channel.h"
+#include "startup/login/login_flow.h"
 
 namespace game {
 

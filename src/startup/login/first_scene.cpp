@@ -1,4 +1,4 @@
-#include "shell/login/first_scene.h"
+#include "startup/login/first_scene.h"
 
 #include "data/player/game_sub_data.h"
 #include "data/player/serialize_manager.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/layout.h"
 #include "gameplay/level/object_control.h"
 #include "shell/screens/gui_control.h"
-#include "shell/startup/logic_module.h"
+#include "startup/logic_module.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
-#include "shell/startup/splash.h"
+#include "startup/splash.h"
 
 #include "engine/animation/tweens.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/skeletons/skeleton_triggers.h"
 #include "shell/effects/camera_fade.h"
-#include "shell/startup/logic_module.h"
+#include "startup/logic_module.h"
 
 namespace game {
 

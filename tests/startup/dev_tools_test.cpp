@@ -3,11 +3,11 @@
 #include "engine/platform/clock.h"
 #include "engine/render/image.h"
 #include "shell/app/zub_manager.h"
-#include "shell/bridges/platform_login_flows.h"
-#include "shell/bridges/store_channel.h"
-#include "shell/bridges/vex_core.h"
-#include "shell/dev/debugger.h"
-#include "shell/dev/screen_capute.h"
+#include "startup/bridges/platform_login_flows.h"
+#include "startup/bridges/store_channel.h"
+#include "startup/bridges/vex_core.h"
+#include "startup/dev/debugger.h"
+#include "startup/dev/screen_capute.h"
 #include "support/game_test.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "shell/dev/debugger.h"
+#include "startup/dev/debugger.h"
 
 #include <imgui.h>
 

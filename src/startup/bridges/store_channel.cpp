@@ -1,4 +1,4 @@
-#include "shell/bridges/store_channel.h"
+#include "startup/bridges/store_channel.h"
 
 #include "engine/io/stored_settings.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/player/game_sub_data.h"
 #include "data/tables/config_manager.h"
-#include "shell/login/login_flow.h"
+#include "startup/login/login_flow.h"
 #include "support/save_test.h"
 
 namespace game {

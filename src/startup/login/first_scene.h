@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "shell/login/login_flow.h"
 #include "shell/screens/zub_screen.h"
+#include "startup/login/login_flow.h"
 
 namespace engine {
 class Anchor;

@@ -1,4 +1,4 @@
-#include "shell/bridges/console.h"
+#include "startup/bridges/console.h"
 
 #include "data/tables/config_manager.h"
 #include "data/text/font_module.h"

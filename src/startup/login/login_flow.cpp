@@ -1,4 +1,4 @@
-#include "shell/login/login_flow.h"
+#include "startup/login/login_flow.h"
 
 #include "data/player/game_sub_data.h"
 #include "data/save/save_data_for_file.h"
