@@ -75,14 +75,10 @@ if [[ ${1:-} == --change ]]; then
         *.cpp) changed+=("$path") ;;
         *.h) headers+=("$path") ;;
       esac
-    done < <(git diff --name-only --diff-filter=d "$base" -- "${folders[@]}")
-    # Uncommitted new files too.
-    while IFS= read -r path; do
-      case $path in
-        *.cpp) changed+=("$path") ;;
-        *.h) headers+=("$path") ;;
-      esac
-    done < <(git ls-files --others --exclude-standard -- "${folders[@]}")
+    done < <(
+      git diff --name-only --diff-filter=d "$base" -- "${folders[@]}"
+      git ls-files --others --exclude-standard -- "${folders[@]}" # uncommitted new files too
+    )
     if ((${#headers[@]})); then
       while IFS= read -r path; do
         [[ $path == *.cpp ]] && changed+=("$path")
