@@ -99,6 +99,29 @@ TEST_F(ScriptingTest, FlagsLeadToFlagsAndShowThings) {
   EXPECT_FALSE(At("Reward")->ActiveSelf()) << "another flag must not bring it back";
 }
 
+TEST_F(ScriptingTest, CopiesOfAListShowByTheFlagsSavedBeforeTheirRoomLoads) {
+  UserData::UnlockGame(GameId::Fire_Level1);
+  UserData::UnlockGame(GameId::Paper_Level11);
+  LoadLogged(R"(
+- name: Board
+  children:
+    - name: "Tick${index}"
+      each: [{ part: body, after: Fire_Level1 }, { part: arm, after: box_Level7 }, { part: eye, after: Paper_Level11 }]
+      Sprite: { place: "Figure/${part}" }
+      ShownWhen: { after: $after }
+)");
+  const auto shown = [] {
+    std::vector<bool> each;
+    for (const char* tick : {"Board/Tick0", "Board/Tick1", "Board/Tick2"}) {
+      each.push_back(At(tick)->ActiveSelf());
+    }
+    return each;
+  };
+  EXPECT_THAT(shown(), ElementsAre(true, false, true));
+  UserData::UnlockGame(GameId::box_Level7);
+  EXPECT_THAT(shown(), ElementsAre(true, true, true));
+}
+
 TEST_F(ScriptingTest, AReactionLeftDuringItsDelayIsOnlyRestored) {
   const std::string room = R"(
 - name: Figure
