@@ -89,12 +89,20 @@ void KeyTipUI::OnStart() {
 
 void KeyTipUI::OnActivateHandle() {
   BaseObject::OnActivateHandle();
-  ListenWhileEnabled(GUIControl::On_SceneChangeHandle(),
-                     [this](ScreenName, ScreenName) { UpdateTips(); });
-  ListenWhileEnabled(ZubManager::On_InitedHandle(), &KeyTipUI::UpdateTips);
-  ListenWhileEnabled(Zub::On_DeviceChangedHandle(), &KeyTipUI::UpdateTips);
-  ListenWhileEnabled(Zub::On_UpdateTipHandle(), &KeyTipUI::UpdateTips);
-  ListenWhileEnabled(ConfigManager::On_LanguageChanged(), &KeyTipUI::UpdateTips);
+  GUIControl::On_SceneChangeHandle().Add(this, [this](ScreenName, ScreenName) { UpdateTips(); });
+  ZubManager::On_InitedHandle().Add(this, &KeyTipUI::UpdateTips);
+  Zub::On_DeviceChangedHandle().Add(this, &KeyTipUI::UpdateTips);
+  Zub::On_UpdateTipHandle().Add(this, &KeyTipUI::UpdateTips);
+  ConfigManager::On_LanguageChanged().Add(this, &KeyTipUI::UpdateTips);
+}
+
+void KeyTipUI::OnDeactivateHandle() {
+  BaseObject::OnDeactivateHandle();
+  GUIControl::On_SceneChangeHandle().RemoveAll(this);
+  ZubManager::On_InitedHandle().RemoveAll(this);
+  Zub::On_DeviceChangedHandle().RemoveAll(this);
+  Zub::On_UpdateTipHandle().RemoveAll(this);
+  ConfigManager::On_LanguageChanged().RemoveAll(this);
 }
 
 bool KeyTipUI::IsCanShowTip() { return Config::GetCurrentDeviceStype() != PadFamily::None; }

@@ -58,6 +58,7 @@ class KeyTipUI : public BaseObject {
  protected:
   void OnStart() override;
   void OnActivateHandle() override;
+  void OnDeactivateHandle() override;
 
  private:
   // These answer whether the context was theirs, rows or no rows.

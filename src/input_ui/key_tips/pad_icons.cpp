@@ -26,8 +26,13 @@ void KeyPadUIIcon::Describe(Type<KeyPadUIIcon>& type) {
 
 void KeyPadUIIcon::OnActivateHandle() {
   BaseObject::OnActivateHandle();
-  ListenWhileEnabled(Zub::On_DeviceChangedHandle(), &KeyPadUIIcon::UpdateIcon);
+  Zub::On_DeviceChangedHandle().Add(this, &KeyPadUIIcon::UpdateIcon);
   UpdateIcon();
+}
+
+void KeyPadUIIcon::OnDeactivateHandle() {
+  BaseObject::OnDeactivateHandle();
+  Zub::On_DeviceChangedHandle().RemoveAll(this);
 }
 
 void KeyPadUIIcon::UpdateIcon() {
@@ -61,10 +66,13 @@ void DeviceIcon::Describe(Type<DeviceIcon>& type) {
 
 void DeviceIcon::OnActivateHandle() {
   BaseObject::OnActivateHandle();
-  for (auto* notice : PadNotices()) {
-    ListenWhileEnabled(*notice, [this](const Gamepad*) { UpdateIcon(); });
-  }
+  for (auto* notice : PadNotices()) notice->Add(this, [this](const Gamepad*) { UpdateIcon(); });
   UpdateIcon();
+}
+
+void DeviceIcon::OnDeactivateHandle() {
+  BaseObject::OnDeactivateHandle();
+  for (auto* notice : PadNotices()) notice->RemoveAll(this);
 }
 
 void GamepadIcon::Describe(Type<GamepadIcon>& type) {

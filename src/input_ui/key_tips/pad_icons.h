@@ -28,6 +28,7 @@ class KeyPadUIIcon : public BaseObject {
 
  protected:
   void OnActivateHandle() override;
+  void OnDeactivateHandle() override;
 };
 
 // Has a `KeyPadUIIcon` made under its object when it starts.
@@ -53,6 +54,7 @@ class DeviceIcon : public BaseObject {
 
  protected:
   void OnActivateHandle() override;
+  void OnDeactivateHandle() override;
 };
 
 // In the world.
